@@ -1,0 +1,68 @@
+#pragma once
+// The small control types that form structs are built from. They hold what a window shows;
+// the Qt shell mirrors them, the core reads and writes them as the program's routines do.
+#include <string>
+#include <vector>
+
+#include "state/Types.h"
+
+// Positions and sizes are in twips (15 twips = 1 pixel at 96 dpi).
+struct Control {
+  bool Enabled = true;
+  bool Visible = true;
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  std::string Tag;
+  int TabIndex = 0;
+};
+
+struct Label : Control {
+  std::string Caption;
+};
+
+struct CommandButton : Control {
+  std::string Caption;
+};
+
+struct Frame : Control {
+  std::string Caption;
+};
+
+struct TextBox : Control {
+  std::string Text;
+  int SelStart = 0;
+  int SelLength = 0;
+  int ForeColor = 0;         // classic palette index
+  int BackColor = 15;        // classic palette index (15 = white)
+};
+
+struct OptionButton : Control {
+  std::string Caption;
+  bool Value = false;
+};
+
+struct CheckBox : Control {
+  std::string Caption;
+  Integer Value = 0;  // 0 unticked, 1 ticked
+};
+
+struct ListBox : Control {
+  std::vector<std::string> Items;
+  int ListIndex = -1;
+};
+
+struct ProgressBar : Control {
+  int Min = 0, Max = 100, Value = 0;
+};
+
+struct MenuItem {
+  std::string Caption;
+  bool Enabled = true;
+  bool Visible = true;
+  bool Checked = false;
+};
+
+// A window: caption, geometry and visibility; each form struct derives from it.
+struct Form : Control {
+  std::string Caption;
+  bool Loaded = false;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// What the core asks of its platform. The Qt shell, the batch tool and the tests each
+// install their own implementation with SetPlatform.
+#include <string>
+
+enum class MsgButtons { OK, OKCancel, YesNoCancel, YesNo };
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgAnswer { OK, Cancel, Yes, No };
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // A modal message box; returns the button pressed.
+  virtual MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                           const std::string& title) = 0;
+  // Lets the event loop run once, so that Cancel and Exit can be pressed during long work.
+  virtual void DoEvents() {}
+  // Seconds since midnight, as the system timer gives them.
+  virtual double Timer();
+  // Directory the program was started from (the help files live there).
+  virtual std::string ProgramDirectory() { return "."; }
+};
+
+// The platform in use; a silent one that answers OK/Yes until another is installed.
+Platform& platform();
+void SetPlatform(Platform* p);
+
+// Shorthand for the common OK-only message box.
+inline MsgAnswer MsgBox(const std::string& text, MsgButtons buttons = MsgButtons::OK,
+                        MsgIcon icon = MsgIcon::None, const std::string& title = "") {
+  return platform().MsgBox(text, buttons, icon, title);
+}

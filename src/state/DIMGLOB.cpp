@@ -1,0 +1,3 @@
+#include "state/DIMGLOB.h"
+
+DimGlob G;

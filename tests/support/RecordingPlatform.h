@@ -1,0 +1,28 @@
+#pragma once
+// A platform for tests: answers message boxes from a script and keeps every message shown.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+struct ShownMessage {
+  std::string text;
+  MsgButtons buttons;
+  MsgIcon icon;
+  std::string title;
+};
+
+class RecordingPlatform : public Platform {
+ public:
+  RecordingPlatform() { SetPlatform(this); }
+  ~RecordingPlatform() override { SetPlatform(nullptr); }
+
+  MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                   const std::string& title) override;
+  double Timer() override { return timer; }
+
+  std::vector<ShownMessage> messages;
+  std::deque<MsgAnswer> answers;  // used front first; OK/Yes when empty
+  double timer = 0;
+};
