@@ -1,0 +1,5 @@
+#include "state/DIMSETPAR.h"
+
+#include "state/DIMGLOB.h"
+
+void BuildCatalogue() {}
