@@ -1,0 +1,7 @@
+#include "forms/FrmShowIntPar.h"
+#include "forms/FrmShowPar.h"
+#include "forms/FrmShowSmp.h"
+
+FrmShowSmp frmShowSmp;
+FrmShowPar frmShowPar;
+FrmShowIntPar frmShowIntPar;
