@@ -164,11 +164,12 @@ void ActivateSession(Integer& session) {
   const SessionRec& rec = G.Sessions[session];
   const Integer kind = rec.Kind;
   const Integer winIndex = rec.WinIndex;
+  const bool hasDesign = !rec.TestName.empty() || !rec.DistName.empty();
   SetCurrentFormIndex(kind, winIndex);
   UnloadForm(frmShowPar);
   UnloadForm(frmShowIntPar);
   ClearDesign();
-  if (!rec.TestName.empty() || !rec.DistName.empty()) RestoreSession();
+  if (hasDesign) RestoreSession();
   if (kind == KindTable || kind == KindGraph) FocusRequest = SessionWindowRef{kind, winIndex};
 }
 
