@@ -59,6 +59,7 @@ struct MenuItem {
   bool Enabled = true;
   bool Visible = true;
   bool Checked = false;
+  int HelpContextID = 0;
 };
 
 // A window: caption, geometry and visibility; each form struct derives from it.
@@ -66,3 +67,9 @@ struct Form : Control {
   std::string Caption;
   bool Loaded = false;
 };
+
+// Unloading a form that exists once: it is gone from the screen until it is loaded again.
+inline void UnloadForm(Form& form) {
+  form.Loaded = false;
+  form.Visible = false;
+}

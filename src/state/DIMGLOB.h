@@ -143,7 +143,7 @@ struct DimGlob {
   std::vector<Long> SimCountC, SimCountD;  // (0 To k)
   Integer OutputLineCount = 0;
 
-  // Session bookkeeping (the window arrays live with the forms, see state/Sessions.h)
+  // Session bookkeeping (the window arrays live with the forms, see forms/SessionWindows.h)
   std::vector<SessionRec> Sessions;      // element 0 never used
   std::vector<SessionFlag> SessionFlags; // parallel to Sessions
   Integer CurSession = 0;

@@ -1,0 +1,6 @@
+#pragma once
+// The Calculation window, one per session of its kind:
+// solves one chosen parameter of the design from the others.
+#include "forms/Controls.h"
+
+struct FrmCalc : Form {};

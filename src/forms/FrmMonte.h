@@ -1,0 +1,6 @@
+#pragma once
+// The Monte Carlo Simulation window, one per session of its kind:
+// running estimates of a simulated design.
+#include "forms/Controls.h"
+
+struct FrmMonte : Form {};

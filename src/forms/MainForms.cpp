@@ -1,0 +1,5 @@
+#include "forms/FrmMain.h"
+#include "forms/FrmSplash.h"
+
+FrmMain frmMain;
+FrmSplash frmSplash;
