@@ -1,5 +1,8 @@
 #pragma once
 // General helpers: number formats, input checks and small shared routines.
+#include <string>
+
+#include "output/NumberText.h"
 #include "state/Types.h"
 
 Integer MaxInt(Integer a, Integer b);
@@ -11,3 +14,10 @@ Double MinDbl(Double a, Double b);
 
 // e raised to min(x, 75): keeps the exponentials of the distributions from overflowing.
 Double SafeExp(Single x);
+
+// Every occurrence of find overwritten by replacement (meant for texts of equal length).
+std::string ReplaceChars(std::string text, const std::string& find,
+                         const std::string& replacement);
+
+// The value of a typed number: "," counts as the decimal point, then the lenient reading.
+Double ReadValueText(const std::string& text);
