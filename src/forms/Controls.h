@@ -13,6 +13,10 @@ struct Control {
   int Left = 0, Top = 0, Width = 0, Height = 0;
   std::string Tag;
   int TabIndex = 0;
+  // Set by SetFocus; the shell moves the keyboard focus to the control and clears it.
+  bool FocusRequested = false;
+
+  void SetFocus() { FocusRequested = true; }
 };
 
 struct Label : Control {

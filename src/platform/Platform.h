@@ -14,6 +14,8 @@ class Platform {
   // A modal message box; returns the button pressed.
   virtual MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                            const std::string& title) = 0;
+  // The system beep.
+  virtual void Beep() {}
   // Lets the event loop run once, so that Cancel and Exit can be pressed during long work.
   virtual void DoEvents() {}
   // Seconds since midnight, as the system timer gives them.

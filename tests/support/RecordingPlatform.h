@@ -21,8 +21,10 @@ class RecordingPlatform : public Platform {
   MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                    const std::string& title) override;
   double Timer() override { return timer; }
+  void Beep() override { ++beeps; }
 
   std::vector<ShownMessage> messages;
   std::deque<MsgAnswer> answers;  // used front first; OK/Yes when empty
   double timer = 0;
+  int beeps = 0;
 };
