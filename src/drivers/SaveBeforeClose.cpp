@@ -1,4 +1,9 @@
 #include "drivers/SaveBeforeClose.h"
 
-// Empty until the file commands exist; the close question already calls it.
-void SaveBeforeClose() {}
+#include "drivers/SessionFile.h"
+#include "state/Sessions.h"
+
+bool SaveBeforeClose() {
+  StoreSession();
+  return SaveSessionAs() != SaveOutcome::Failed;
+}

@@ -22,6 +22,17 @@ class Platform {
   virtual double Timer();
   // Directory the program was started from (the help files live there).
   virtual std::string ProgramDirectory() { return "."; }
+  // The file dialogs. filter lists description and pattern pairs separated by "|";
+  // filterIndex (from 1) names the pair shown first. Return the chosen path, "" on Cancel.
+  // The save dialog asks before overwriting and accepts only existing folders.
+  virtual std::string GetOpenFileName(const std::string& /*filter*/, int /*filterIndex*/,
+                                      const std::string& /*proposedName*/) {
+    return "";
+  }
+  virtual std::string GetSaveFileName(const std::string& /*filter*/, int /*filterIndex*/,
+                                      const std::string& /*proposedName*/) {
+    return "";
+  }
 };
 
 // The platform in use; a silent one that answers OK/Yes until another is installed.

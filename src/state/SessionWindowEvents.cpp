@@ -74,13 +74,13 @@ void UpdateTestMenuFor(Integer kind) {
     RestoreTestMenu();
 }
 
-// Cancel keeps the window; Yes saves first.
+// Cancel keeps the window; Yes saves first, and a save that fails keeps it too.
 bool RefuseAfterSaveQuestion(const std::string& caption) {
   const std::string question =
       caption + " Has Been Changed." + G.CrLf + G.CrLf + "Save Parameter Settings?";
   const MsgAnswer answer = MsgBox(question, MsgButtons::YesNoCancel, MsgIcon::Exclamation, caption);
   if (answer == MsgAnswer::Cancel) return true;
-  if (answer == MsgAnswer::Yes) SaveBeforeClose();
+  if (answer == MsgAnswer::Yes) return !SaveBeforeClose();
   return false;
 }
 

@@ -17,8 +17,8 @@ Integer AddSession(Integer kind);
 // restricted for a Monte Carlo Simulation or restored for the other kinds.
 void ActivateSessionWindow(Integer kind, Integer winIndex);
 
-// Close request with its reason; returns true when the window must stay open (Busy, or Cancel
-// on the save question).
+// Close request with its reason; returns true when the window must stay open (Busy, Cancel
+// on the save question, or a save that failed).
 bool QueryUnloadSessionWindow(Integer kind, Integer winIndex, Integer unloadMode);
 
 // The window closes: its session is marked Closed; after the last one everything starts afresh.

@@ -13,6 +13,13 @@ struct ShownMessage {
   std::string title;
 };
 
+struct FileDialogShown {
+  bool save;
+  std::string filter;
+  int filterIndex;
+  std::string proposedName;
+};
+
 class RecordingPlatform : public Platform {
  public:
   RecordingPlatform() { SetPlatform(this); }
@@ -22,9 +29,15 @@ class RecordingPlatform : public Platform {
                    const std::string& title) override;
   double Timer() override { return timer; }
   void Beep() override { ++beeps; }
+  std::string GetOpenFileName(const std::string& filter, int filterIndex,
+                              const std::string& proposedName) override;
+  std::string GetSaveFileName(const std::string& filter, int filterIndex,
+                              const std::string& proposedName) override;
 
   std::vector<ShownMessage> messages;
   std::deque<MsgAnswer> answers;  // used front first; OK/Yes when empty
   double timer = 0;
   int beeps = 0;
+  std::vector<FileDialogShown> fileDialogs;
+  std::deque<std::string> fileNames;  // the dialogs' answers, front first; Cancel ("") when empty
 };

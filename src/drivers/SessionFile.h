@@ -1,0 +1,44 @@
+#pragma once
+// Parameter-settings files: saving the current session to a ".dim" file and opening one as a
+// new session, with and without the file dialogs.
+#include <string>
+
+#include "state/Types.h"
+
+// Filter of the file dialogs; its second entry (the ".dim" files) is preselected.
+extern const char* const SessionFileFilter;
+constexpr int SessionFileFilterIndex = 2;
+
+// Writes Sessions(CurSession) to the file and clears the session's Changed flag. The record goes
+// to a new file beside the target that replaces it only when complete, so a failed save leaves
+// an existing file as it was. On failure tells the user why, keeps Changed and returns false.
+bool WriteSessionFile(std::string& fileName);
+
+enum class ReadOutcome { Opened, NoDesign, Refused };
+
+// Reads the file's record; if it holds a design, it becomes a new session of its kind, restored
+// and laid out. A file without a design changes nothing; a damaged or unreadable one is refused
+// with a message and adds no session.
+ReadOutcome ReadSessionFile(std::string& fileName);
+
+// The name the save dialog proposes for the current session: Calc1.dim, Table2.dim, Graph1.dim,
+// Monte2.dim (the kind and its current window index).
+std::string ProposedFileName();
+
+// The Open command: the open dialog, then ReadSessionFile. Nothing happens on Cancel.
+void OpenSessionFile();
+
+enum class SaveOutcome { Saved, Cancelled, Failed };
+
+// The Save As command for the current session: the save dialog, then WriteSessionFile.
+// Without a current session nothing happens (Cancelled).
+SaveOutcome SaveSessionAs();
+
+// File menu indexes of these commands.
+constexpr Integer FileOpenIndex = 5;
+constexpr Integer FileSaveBeforeCloseIndex = 7;
+constexpr Integer FileSaveAsIndex = 8;
+
+// The File commands of parameter-settings files (5 Open, 7 save before close, 8 Save As), for
+// FileCommand to run after it has stored the current session; other indexes do nothing.
+void SessionFileCommand(Integer index);
