@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -187,6 +188,20 @@ TEST(SessionFormat, RefusesKindsCountsAndIndexesOutsideTheirRanges) {
     EXPECT_FALSE(decoded.rec.has_value()) << c.error;
     EXPECT_EQ(decoded.error, c.error);
   }
+}
+
+// The fuzzer starts from these files; they must stay records the reader accepts.
+TEST(SessionFormat, FuzzCorpusHoldsValidRecords) {
+  const auto corpus = std::filesystem::path(__FILE__).parent_path() / ".." / "fuzz" / "corpus";
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+    const std::string bytes = ReadWholeFile(entry.path());
+    const DecodedRecord decoded = DecodeSessionRecord(bytes);
+    ASSERT_TRUE(decoded.rec.has_value()) << entry.path() << ": " << decoded.error;
+    EXPECT_EQ(Encode(*decoded.rec), bytes) << entry.path();
+    ++files;
+  }
+  EXPECT_GT(files, 0);
 }
 
 }  // namespace
