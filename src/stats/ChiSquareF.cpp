@@ -116,6 +116,17 @@ bool NegligibleTerm(double t, int k, double p, double ratio) {
   return std::fabs(2.0 * t / k) < SeriesTolerance * p && ratio < 1;
 }
 
+// The term of the first series carried from k on to nu2 in one step: the product of its step
+// ratios (a/j + 1) x over j = k, k + 2, ..., nu2 - 2. For a = 2 the factors (j + 2)/j telescope
+// to nu2/k; for a = 1 the factors (j + 1)/j make a ratio of gamma functions.
+double CarryTermTo(int nu2, int k, int a, double X, double t) {
+  const double growth =
+      a == 2 ? static_cast<double>(nu2) / k
+             : std::exp(std::lgamma((nu2 + 1) / 2.0) - std::lgamma((k + 1) / 2.0) -
+                        std::lgamma(nu2 / 2.0) + std::lgamma(k / 2.0));
+  return t * growth * std::pow(X, (nu2 - k) / 2.0);
+}
+
 Single FTail(Integer nu1, Integer nu2, Single F) {
   if (nu1 < 1 || nu2 < 1) return NaN;
   const Single x = static_cast<Single>(nu2 / (static_cast<double>(nu1) * F + nu2));
@@ -124,19 +135,19 @@ Single FTail(Integer nu1, Integer nu2, Single F) {
   const int b = nu2 % 2 == 0 ? 2 : 1;
   Single p, t;
   FSeriesStart(a == 2, b == 2, x, p, t);
-  // First series, up to nu2. Once its terms are negligible they are no longer added, but the
-  // term is still carried up to nu2 when a second series follows: that series starts from it.
-  bool adding = true;
+  // First series, up to nu2. The second series starts from its term at nu2, so when the terms
+  // turn negligible early, that term is carried on to nu2 rather than taken from where it stopped.
   int m = b;
   for (int k = b; k <= nu2; k += 2) {
     m = k;
     if (k >= nu2) break;
     const double ratio = (static_cast<double>(a) / k + 1) * X;
-    if (adding && NegligibleTerm(t, k, p, ratio)) {
-      if (nu1 <= a) break;
-      adding = false;
+    if (NegligibleTerm(t, k, p, ratio)) {
+      t = static_cast<Single>(CarryTermTo(nu2, k, a, X, t));
+      m = nu2;
+      break;
     }
-    if (adding) p = static_cast<Single>(p - 2.0 * t / k);
+    p = static_cast<Single>(p - 2.0 * t / k);
     t = static_cast<Single>(ratio * t);
   }
   // Second series, up to nu1.
