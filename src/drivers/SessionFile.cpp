@@ -9,7 +9,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "design/DesignEntryPoints.h"
+#include "design/DIMGETPAR.h"
 #include "drivers/SessionFormat.h"
 #include "platform/Platform.h"
 #include "state/DIMGLOB.h"

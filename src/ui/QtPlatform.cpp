@@ -1,7 +1,9 @@
 #include "ui/QtPlatform.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QStringList>
 
 namespace {
 
@@ -35,6 +37,34 @@ MsgAnswer FromQtButton(int button) {
   }
 }
 
+// "Description|pattern|..." as Qt's name filters "Description (pattern)". "*.*" means every
+// file, which on this system is "*".
+QStringList ToQtNameFilters(const std::string& filter) {
+  const QStringList parts = QString::fromStdString(filter).split('|');
+  QStringList filters;
+  for (qsizetype k = 0; k + 1 < parts.size(); k += 2) {
+    const QString pattern = parts[k + 1] == "*.*" ? QString("*") : parts[k + 1];
+    QString description = parts[k];
+    description.replace("(" + parts[k + 1] + ")", "(" + pattern + ")");
+    if (!description.contains("(" + pattern + ")")) description += " (" + pattern + ")";
+    filters << description;
+  }
+  return filters;
+}
+
+std::string RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const std::string& filter,
+                          int filterIndex, const std::string& proposedName) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  const QStringList filters = ToQtNameFilters(filter);
+  dialog.setNameFilters(filters);
+  if (filterIndex >= 1 && filterIndex <= filters.size()) dialog.selectNameFilter(filters[filterIndex - 1]);
+  if (!proposedName.empty()) dialog.selectFile(QString::fromStdString(proposedName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
+  return dialog.selectedFiles().first().toStdString();
+}
+
 }  // namespace
 
 MsgAnswer QtPlatform::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
@@ -51,4 +81,14 @@ void QtPlatform::DoEvents() { QApplication::processEvents(); }
 
 std::string QtPlatform::ProgramDirectory() {
   return QApplication::applicationDirPath().toStdString();
+}
+
+std::string QtPlatform::GetOpenFileName(const std::string& filter, int filterIndex,
+                                        const std::string& proposedName) {
+  return RunFileDialog(dialogParent, QFileDialog::AcceptOpen, filter, filterIndex, proposedName);
+}
+
+std::string QtPlatform::GetSaveFileName(const std::string& filter, int filterIndex,
+                                        const std::string& proposedName) {
+  return RunFileDialog(dialogParent, QFileDialog::AcceptSave, filter, filterIndex, proposedName);
 }

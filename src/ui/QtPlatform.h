@@ -10,6 +10,10 @@ class QtPlatform : public Platform {
                    const std::string& title) override;
   void DoEvents() override;
   std::string ProgramDirectory() override;
+  std::string GetOpenFileName(const std::string& filter, int filterIndex,
+                              const std::string& proposedName) override;
+  std::string GetSaveFileName(const std::string& filter, int filterIndex,
+                              const std::string& proposedName) override;
 
   // Message boxes are modal to this window (the main window once it exists).
   void SetDialogParent(QWidget* parent) { dialogParent = parent; }

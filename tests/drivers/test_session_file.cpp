@@ -25,7 +25,6 @@ class SessionFileTest : public ::testing::Test {
   void SetUp() override {
     StartUp();
     designLinks = DesignLinks{};
-    designLinks.RestoreDesign = RestoreDesign;
     // The t test's list as far as these tests need it: four positions of the catalogue.
     designLinks.FamilyParameters = [] {
       G.LastPar = 4;
