@@ -1,11 +1,10 @@
-#include <cstring>
 #include <iostream>
+#include <string>
+#include <vector>
+
+#include "drivers/BatchRun.h"
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
-    std::cout << "vexalor-batch: solves a saved Vexalor calculation without a window.\n";
-    return 0;
-  }
-  std::cerr << "vexalor-batch: no file given (try --help)\n";
-  return 2;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  return RunBatch(args, std::cout, std::cerr);
 }

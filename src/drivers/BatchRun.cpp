@@ -1,0 +1,253 @@
+#include "drivers/BatchRun.h"
+
+#include <charconv>
+#include <optional>
+#include <ostream>
+#include <utility>
+
+#include "design/DesignLinks.h"
+#include "drivers/SessionFile.h"
+#include "forms/Controls.h"
+#include "output/DIMGNRL.h"
+#include "output/InputChecks.h"
+#include "platform/Platform.h"
+#include "state/DIMGLOB.h"
+#include "state/Sessions.h"
+#include "state/StartUp.h"
+
+namespace {
+
+constexpr const char* Usage =
+    "Usage:\n"
+    "  vexalor-batch [--set \"LABEL=VALUE\"]... [--solve \"LABEL\"] [--write OUT.dim] FILE.dim\n"
+    "  vexalor-batch --list-parameters\n"
+    "  vexalor-batch --help\n"
+    "\n"
+    "Opens FILE.dim, a parameter-settings file saved by Vexalor, as the Open command does,\n"
+    "and calculates as a click on the button of the parameter to calculate does.\n"
+    "\n"
+    "  --set \"LABEL=VALUE\"  types VALUE into the field of the parameter labelled LABEL\n"
+    "                       (its button caption without \"&\"); may be given many times\n"
+    "  --solve \"LABEL\"      calculates the parameter labelled LABEL instead of the one\n"
+    "                       the file was saved with\n"
+    "  --write OUT.dim      saves the session after the calculation, as Save As does\n"
+    "  --list-parameters    prints the parameter catalogue, one tab-separated line per\n"
+    "                       index 0 to 225: index, label, value text, x from, x to, x step,\n"
+    "                       z values, low limit, high limit\n"
+    "\n"
+    "Output: the design line, then one line per parameter: its label, a tab and the text of\n"
+    "its field after the calculation; the calculated parameter's line ends with a tab and\n"
+    "\"*\". Messages the desktop program shows in a box go to standard error as lines\n"
+    "starting \"message: \".\n"
+    "\n"
+    "Exit status: 0 a value was found, 3 the calculated field shows \"-\", 2 the file cannot\n"
+    "be read or holds no design, a label is unknown, or the arguments are wrong.\n"
+    "Calculation sessions only: Table, Graph and Monte Carlo Simulation files are refused.\n";
+
+// Message boxes as single lines on the error stream; questions get their default answer and
+// file dialogs are cancelled.
+class StreamPlatform : public Platform {
+ public:
+  explicit StreamPlatform(std::ostream& err) : err(err), previous(platform()) { SetPlatform(this); }
+  ~StreamPlatform() override { SetPlatform(&previous); }
+
+  MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, MsgIcon, const std::string&) override {
+    err << "message: " << OnOneLine(text) << '\n';
+    return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes
+                                                                               : MsgAnswer::OK;
+  }
+
+ private:
+  // Each run of line breaks becomes one blank.
+  static std::string OnOneLine(const std::string& text) {
+    std::string line;
+    bool inBreak = false;
+    for (char c : text) {
+      const bool isBreak = c == '\r' || c == '\n';
+      if (isBreak && !inBreak) line += ' ';
+      if (!isBreak) line += c;
+      inBreak = isBreak;
+    }
+    return line;
+  }
+
+  std::ostream& err;
+  Platform& previous;
+};
+
+struct BatchOptions {
+  std::vector<std::pair<std::string, std::string>> sets;  // label, value text
+  std::optional<std::string> solve;
+  std::optional<std::string> write;
+  std::optional<std::string> file;
+  bool listParameters = false;
+  bool help = false;
+};
+
+// Reads the arguments; returns "" or what is wrong with them.
+std::string ParseArguments(const std::vector<std::string>& args, BatchOptions& options) {
+  for (std::size_t k = 0; k < args.size(); ++k) {
+    const std::string& arg = args[k];
+    const bool takesValue = arg == "--set" || arg == "--solve" || arg == "--write";
+    if (takesValue && k + 1 == args.size()) return arg + " needs a value";
+    if (arg == "--help") {
+      options.help = true;
+    } else if (arg == "--list-parameters") {
+      options.listParameters = true;
+    } else if (arg == "--set") {
+      const std::string& setting = args[++k];
+      const std::size_t equals = setting.find('=');
+      if (equals == std::string::npos) return "--set needs LABEL=VALUE, not \"" + setting + "\"";
+      options.sets.emplace_back(setting.substr(0, equals), setting.substr(equals + 1));
+    } else if (arg == "--solve" || arg == "--write") {
+      std::optional<std::string>& target = arg == "--solve" ? options.solve : options.write;
+      if (target) return arg + " is given twice";
+      target = args[++k];
+    } else if (arg.rfind("--", 0) == 0) {
+      return "unknown option " + arg;
+    } else if (options.file) {
+      return "more than one file given (" + *options.file + ", " + arg + ")";
+    } else {
+      options.file = arg;
+    }
+  }
+  if (options.help) return "";
+  const bool anythingElse = options.file || options.solve || options.write || !options.sets.empty();
+  if (options.listParameters && anythingElse) return "--list-parameters takes no other arguments";
+  if (!options.listParameters && !options.file) return "no file given";
+  return "";
+}
+
+std::string LimitText(Double limit) {
+  char text[32];
+  const auto result = std::to_chars(std::begin(text), std::end(text), limit,
+                                    std::chars_format::general, 17);
+  return std::string(text, result.ptr);
+}
+
+void ListParameters(std::ostream& out) {
+  for (int i = 0; i < CatalogueSize; ++i) {
+    out << i << '\t' << G.ParLabel[i] << '\t' << G.ParDefault[i] << '\t' << G.ParXmin[i] << '\t'
+        << G.ParXmax[i] << '\t' << G.ParXstep[i] << '\t' << G.ParZValues[i] << '\t'
+        << LimitText(G.ParLowLimit[i]) << '\t' << LimitText(G.ParHighLimit[i]) << '\n';
+  }
+}
+
+std::string PositionLabel(Integer position) { return StripAccelerator(G.ParLabel[G.ParIndex[position]]); }
+
+// The position whose button caption without "&" is the label, or -1.
+Integer PositionOfLabel(const std::string& label) {
+  for (Integer i = 0; i <= G.LastPar; ++i)
+    if (PositionLabel(i) == label) return i;
+  return -1;
+}
+
+std::string KnownLabels() {
+  std::string labels;
+  for (Integer i = 0; i <= G.LastPar; ++i) labels += (i ? ", " : "") + PositionLabel(i);
+  return labels;
+}
+
+const char* KindName(Integer kind) {
+  switch (kind) {
+    case KindTable: return "Table";
+    case KindGraph: return "Graph";
+    default: return "Monte Carlo Simulation";
+  }
+}
+
+// The opened session's design, or why the file cannot be calculated ("" when it can).
+std::string OpenCalculation(std::string fileName) {
+  const Integer sessionsBefore = static_cast<Integer>(G.Sessions.size());
+  switch (ReadSessionFile(fileName)) {
+    case ReadOutcome::Refused: return "cannot read " + fileName;
+    case ReadOutcome::NoDesign: return fileName + " holds no design";
+    case ReadOutcome::Opened: break;
+  }
+  const Integer kind = G.Sessions[G.CurSession].Kind;
+  if (kind != KindCalculation)
+    return fileName + " holds a " + KindName(kind) +
+           " session; vexalor-batch handles Calculation sessions only";
+  // A stored design whose parameter list is not available any more restores without one.
+  if (G.LastPar == 0 || static_cast<Integer>(G.Sessions.size()) == sessionsBefore)
+    return fileName + " holds a design that cannot be calculated";
+  return "";
+}
+
+// Types each value into its field, as the user would; returns "" or the unknown label.
+std::string ApplySettings(const BatchOptions& options) {
+  for (const auto& [label, value] : options.sets) {
+    const Integer position = PositionOfLabel(label);
+    if (position < 0) return label;
+    TextBox field;
+    field.Text = value;
+    ValueTextChanged(field);
+    G.ParDefault[G.ParIndex[position]] = field.Text;
+  }
+  RunLink(designLinks.LayoutSessionWindow);
+  return "";
+}
+
+// What a click on the button of the position does: it becomes the parameter to calculate,
+// with the x and z positions that go with it, and is calculated afresh.
+void ClickParameterButton(Integer position) {
+  G.CalcPar = position;
+  G.XPar = position <= 1 ? 2 : 1;
+  G.ZPar = position == 0 ? 1 : 0;
+  G.ResultValid = FalseFlag;
+  RunLink(designLinks.CalculateParameter);
+}
+
+std::string FieldText(Integer position) { return G.ParDefault[G.ParIndex[position]]; }
+
+void PrintCalculation(std::ostream& out) {
+  out << G.HeadText << '\n';
+  for (Integer i = 0; i <= G.LastPar; ++i) {
+    out << PositionLabel(i) << '\t' << FieldText(i);
+    if (i == G.CalcPar) out << "\t*";
+    out << '\n';
+  }
+}
+
+int Refuse(std::ostream& err, const std::string& reason) {
+  err << "vexalor-batch: " << reason << '\n';
+  return BatchRefused;
+}
+
+int SolveFile(const BatchOptions& options, std::ostream& out, std::ostream& err) {
+  if (const std::string problem = OpenCalculation(*options.file); !problem.empty()) return Refuse(err, problem);
+  Integer solve = G.CalcPar;
+  if (options.solve) {
+    solve = PositionOfLabel(*options.solve);
+    if (solve < 0) return Refuse(err, "no parameter labelled \"" + *options.solve + "\" (labels: " + KnownLabels() + ")");
+  }
+  if (const std::string unknown = ApplySettings(options); !unknown.empty())
+    return Refuse(err, "no parameter labelled \"" + unknown + "\" (labels: " + KnownLabels() + ")");
+  ClickParameterButton(solve);
+  PrintCalculation(out);
+  if (options.write) {
+    StoreSession();
+    std::string name = *options.write;
+    if (!WriteSessionFile(name)) return BatchRefused;
+  }
+  return FieldText(G.CalcPar) == "-" ? BatchNoValue : BatchValueFound;
+}
+
+}  // namespace
+
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  StreamPlatform streamPlatform(err);
+  BatchOptions options;
+  if (const std::string problem = ParseArguments(args, options); !problem.empty())
+    return Refuse(err, problem + " (try --help)");
+  if (options.help) {
+    out << Usage;
+    return BatchValueFound;
+  }
+  StartUp();
+  if (options.listParameters) {
+    ListParameters(out);
+    return BatchValueFound;
+  }
+  return SolveFile(options, out, err);
+}

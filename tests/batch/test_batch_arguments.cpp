@@ -1,0 +1,113 @@
+// What vexalor-batch does before any calculation: help, the catalogue, wrong arguments and
+// files it cannot calculate.
+#include <charconv>
+
+#include "BatchFixture.h"
+#include "state/DIMGLOB.h"
+#include "state/StartUp.h"
+
+namespace {
+
+TEST_F(BatchTest, HelpExplainsEveryOptionAndTheExitStatuses) {
+  const BatchResult r = Run({"--help"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  for (const char* part : {"--set \"LABEL=VALUE\"", "--solve \"LABEL\"", "--write OUT.dim",
+                           "--list-parameters", "message: ", "Exit status", "Calculation sessions only"})
+    EXPECT_NE(r.out.find(part), std::string::npos) << part;
+}
+
+TEST_F(BatchTest, WrongArgumentsAreExplainedOnOneLineWithStatus2) {
+  struct Case { std::vector<std::string> args; const char* error; };
+  const std::vector<Case> cases{
+      {{}, "no file given"},
+      {{"--bogus", "a.dim"}, "unknown option --bogus"},
+      {{"--set", "Power", "a.dim"}, "--set needs LABEL=VALUE, not \"Power\""},
+      {{"a.dim", "--solve"}, "--solve needs a value"},
+      {{"--solve", "Power", "--solve", "Alpha", "a.dim"}, "--solve is given twice"},
+      {{"--write", "x.dim", "--write", "y.dim", "a.dim"}, "--write is given twice"},
+      {{"a.dim", "b.dim"}, "more than one file given (a.dim, b.dim)"},
+      {{"--list-parameters", "a.dim"}, "--list-parameters takes no other arguments"},
+  };
+  for (const Case& c : cases) {
+    const BatchResult r = Run(c.args);
+    EXPECT_EQ(r.status, 2) << c.error;
+    EXPECT_EQ(r.out, "") << c.error;
+    EXPECT_EQ(r.err, std::string("vexalor-batch: ") + c.error + " (try --help)\n");
+  }
+}
+
+TEST_F(BatchTest, ListParametersPrintsTheWholeCatalogueWithExactLimits) {
+  const BatchResult r = Run({"--list-parameters"});
+  EXPECT_EQ(r.status, 0);
+  const std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 226u);
+  StartUp();
+  for (int i = 0; i < 226; ++i) {
+    std::vector<std::string> fields;
+    std::istringstream in(lines[i]);
+    for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
+    ASSERT_EQ(fields.size(), 9u) << lines[i];
+    EXPECT_EQ(fields[0], std::to_string(i));
+    EXPECT_EQ(fields[1], G.ParLabel[i]);
+    EXPECT_EQ(fields[2], G.ParDefault[i]);
+    EXPECT_EQ(fields[6], G.ParZValues[i]);
+    // 17 significant digits give each limit back exactly.
+    double low = 0, high = 0;
+    std::from_chars(fields[7].data(), fields[7].data() + fields[7].size(), low);
+    std::from_chars(fields[8].data(), fields[8].data() + fields[8].size(), high);
+    EXPECT_EQ(low, G.ParLowLimit[i]) << fields[7];
+    EXPECT_EQ(high, G.ParHighLimit[i]) << fields[8];
+  }
+  EXPECT_EQ(lines[1].substr(0, 8), "1\t&Power");
+}
+
+TEST_F(BatchTest, UnreadableFileGivesTheOpenMessageAndStatus2) {
+  SessionRec damaged = UnpairedTCalculation();
+  damaged.Kind = 5;
+  const std::string file = FileWith(damaged);
+  const BatchResult r = Run({file});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "message: The file " + file + " could not be opened: Kind is 5, outside 0 to 3.\n"
+                   "vexalor-batch: cannot read " + file + "\n");
+}
+
+TEST_F(BatchTest, FileWithoutADesignGivesStatus2) {
+  SessionRec empty = UnpairedTCalculation();
+  empty.LastPar = 0;
+  const std::string file = FileWith(empty);
+  const BatchResult r = Run({file});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "vexalor-batch: " + file + " holds no design\n");
+}
+
+TEST_F(BatchTest, TableGraphAndMonteCarloFilesAreNotCalculatedYet) {
+  const std::vector<std::pair<Integer, std::string>> kinds{
+      {KindTable, "Table"}, {KindGraph, "Graph"}, {KindMonteCarlo, "Monte Carlo Simulation"}};
+  for (const auto& [kind, name] : kinds) {
+    SessionRec rec = UnpairedTCalculation();
+    rec.Kind = kind;
+    const std::string file = FileWith(rec);
+    const BatchResult r = Run({file});
+    EXPECT_EQ(r.status, 2) << name;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "vexalor-batch: " + file + " holds a " + name +
+                         " session; vexalor-batch handles Calculation sessions only\n");
+  }
+}
+
+TEST_F(BatchTest, TheProgramKeepsItsStreamsAndStatusesApart) {
+  const BatchResult help = RunProgram({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Usage:", 0), 0u);
+  EXPECT_EQ(Lines(RunProgram({"--list-parameters"}).out).size(), 226u);
+  const std::string missing = dir.File("missing.dim");
+  const BatchResult r = RunProgram({missing});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "message: The file " + missing + " could not be opened: No such file or directory.\n"
+                   "vexalor-batch: cannot read " + missing + "\n");
+}
+
+}  // namespace
