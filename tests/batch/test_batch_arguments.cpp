@@ -1,6 +1,7 @@
 // What vexalor-batch does before any calculation: help, the catalogue, wrong arguments and
 // files it cannot calculate.
 #include <charconv>
+#include <functional>
 
 #include "BatchFixture.h"
 #include "state/DIMGLOB.h"
@@ -62,38 +63,30 @@ TEST_F(BatchTest, ListParametersPrintsTheWholeCatalogueWithExactLimits) {
   EXPECT_EQ(lines[1].substr(0, 8), "1\t&Power");
 }
 
-TEST_F(BatchTest, UnreadableFileGivesTheOpenMessageAndStatus2) {
-  SessionRec damaged = UnpairedTCalculation();
-  damaged.Kind = 5;
-  const std::string file = FileWith(damaged);
-  const BatchResult r = Run({file});
-  EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "message: The file " + file + " could not be opened: Kind is 5, outside 0 to 3.\n"
-                   "vexalor-batch: cannot read " + file + "\n");
-}
-
-TEST_F(BatchTest, FileWithoutADesignGivesStatus2) {
-  SessionRec empty = UnpairedTCalculation();
-  empty.LastPar = 0;
-  const std::string file = FileWith(empty);
-  const BatchResult r = Run({file});
-  EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "vexalor-batch: " + file + " holds no design\n");
-}
-
-TEST_F(BatchTest, TableGraphAndMonteCarloFilesAreNotCalculatedYet) {
-  const std::vector<std::pair<Integer, std::string>> kinds{
-      {KindTable, "Table"}, {KindGraph, "Graph"}, {KindMonteCarlo, "Monte Carlo Simulation"}};
-  for (const auto& [kind, name] : kinds) {
+TEST_F(BatchTest, FilesThatCannotBeCalculatedAreRefusedWithStatus2) {
+  // How each file is damaged, and what the tool says about it after the file's name.
+  struct Case { std::function<void(SessionRec&)> change; std::string saysBefore; std::string saysAfter; };
+  const std::vector<Case> cases{
+      {[](SessionRec& r) { r.Kind = 5; }, "message: The file ",
+       " could not be opened: Kind is 5, outside 0 to 3.\nvexalor-batch: cannot read FILE\n"},
+      {[](SessionRec& r) { r.LastPar = 0; }, "vexalor-batch: ", " holds no design\n"},
+      {[](SessionRec& r) { r.Kind = KindTable; }, "vexalor-batch: ",
+       " holds a Table session; vexalor-batch handles Calculation sessions only\n"},
+      {[](SessionRec& r) { r.Kind = KindGraph; }, "vexalor-batch: ",
+       " holds a Graph session; vexalor-batch handles Calculation sessions only\n"},
+      {[](SessionRec& r) { r.Kind = KindMonteCarlo; }, "vexalor-batch: ",
+       " holds a Monte Carlo Simulation session; vexalor-batch handles Calculation sessions only\n"},
+  };
+  for (const Case& c : cases) {
     SessionRec rec = UnpairedTCalculation();
-    rec.Kind = kind;
+    c.change(rec);
     const std::string file = FileWith(rec);
+    std::string after = c.saysAfter;
+    if (const std::size_t at = after.find("FILE"); at != std::string::npos) after.replace(at, 4, file);
     const BatchResult r = Run({file});
-    EXPECT_EQ(r.status, 2) << name;
+    EXPECT_EQ(r.status, 2) << c.saysAfter;
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "vexalor-batch: " + file + " holds a " + name +
-                         " session; vexalor-batch handles Calculation sessions only\n");
+    EXPECT_EQ(r.err, c.saysBefore + file + after);
   }
 }
 
