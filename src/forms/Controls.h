@@ -70,6 +70,7 @@ struct MenuItem {
 struct Form : Control {
   std::string Caption;
   bool Loaded = false;
+  int HelpContextID = 0;  // topic shown by F1 while the window is active
 };
 
 // Unloading a form that exists once: it is gone from the screen until it is loaded again.

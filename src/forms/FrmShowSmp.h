@@ -3,6 +3,8 @@
 // A tool window that exists once; it is laid out anew for whichever session is current.
 #include "forms/Controls.h"
 
-struct FrmShowSmp : Form {};
+struct FrmShowSmp : Form {
+  FrmShowSmp() { Width = 5430; }
+};
 
 extern FrmShowSmp frmShowSmp;

@@ -4,13 +4,13 @@
 #include "forms/FrmShowIntPar.h"
 #include "forms/FrmShowPar.h"
 #include "forms/FrmShowSmp.h"
-#include "forms/FrmSplash.h"
 #include "forms/SessionWindows.h"
 #include "platform/Platform.h"
 #include "state/DIMGLOB.h"
 #include "state/DIMSETPAR.h"
 #include "state/LabelTables.h"
 #include "state/Sessions.h"
+#include "state/SplashAbout.h"
 
 namespace {
 
@@ -54,9 +54,7 @@ void ShowShell() {
   frmShowIntPar = FrmShowIntPar{};
   FocusRequest.reset();
 
-  frmSplash = FrmSplash{};
-  frmSplash.Loaded = true;
-  frmSplash.Visible = true;
+  LoadSplash();
 }
 
 }  // namespace
