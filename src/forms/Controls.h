@@ -49,6 +49,11 @@ struct CheckBox : Control {
   Integer Value = 0;  // 0 unticked, 1 ticked
 };
 
+// A line drawn on a form, from (X1, Y1) to (X2, Y2).
+struct Line : Control {
+  int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+};
+
 struct ListBox : Control {
   std::vector<std::string> Items;
   int ListIndex = -1;
@@ -70,7 +75,7 @@ struct MenuItem {
 struct Form : Control {
   std::string Caption;
   bool Loaded = false;
-  int HelpContextID = 0;  // topic shown by F1 while the window is active
+  int HelpContextID = 0;  // context of the help file opened by F1
 };
 
 // Unloading a form that exists once: it is gone from the screen until it is loaded again.

@@ -46,14 +46,11 @@ bool DigitCheck(std::string& text) {
 }
 
 void ValueTextChanged(TextBox& box) {
+  // Writing the repaired text back raises the change event again, which checks it once more;
+  // a loop instead of that nesting, so a long pasted text cannot exhaust the stack.
   std::string text = box.Text;
-  if (DigitCheck(text)) {
-    G.ResultValid = FalseFlag;
-    return;
-  }
-  // Writing the repaired text back raises the change event again.
-  box.Text = text;
-  ValueTextChanged(box);
+  while (!DigitCheck(text)) box.Text = text;
+  G.ResultValid = FalseFlag;
 }
 
 void SelectAllText(TextBox& box) {

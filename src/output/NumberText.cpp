@@ -1,9 +1,12 @@
 #include "output/NumberText.h"
 
+#include <algorithm>
+#include <cctype>
+#include <climits>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <system_error>
 
 namespace {
 
@@ -20,15 +23,28 @@ struct Decimal {
   }
 };
 
-Decimal ToDecimal(Double x, int significantDigits) {
+// Number texts are built with to_chars and read with from_chars: both ignore the C locale,
+// so the decimal point stays "." whatever locale the desktop has set.
+std::string CharsOf(Double x, std::chars_format form, int precision) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", significantDigits - 1, std::fabs(x));
-  const std::string text = buf;  // d.ddddde+XX
+  const auto end = std::to_chars(buf, buf + sizeof buf, x, form, precision).ptr;
+  std::string text(buf, end);
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+Decimal ToDecimal(Double x, int significantDigits) {
+  // d.dddddE+XX
+  const std::string text = CharsOf(std::fabs(x), std::chars_format::scientific,
+                                   significantDigits - 1);
   Decimal d;
-  const std::size_t e = text.find('e');
+  const std::size_t e = text.find('E');
   for (std::size_t i = 0; i < e; ++i)
     if (text[i] != '.') d.digits += text[i];
-  d.pointPos = std::atoi(text.c_str() + e + 1) + 1;
+  int exponent = 0;
+  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
+                  exponent);
+  d.pointPos = exponent + 1;
   while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
   if (d.digits.empty()) d.pointPos = 0;
   return d;
@@ -120,13 +136,11 @@ std::string FormatDigits(Double x, int significantDigits, const std::string& pat
   return p.prefix + sign + whole + (p.point ? "." + fraction : "") + p.suffix;
 }
 
-// The C "%G" form chooses fixed or scientific notation as the standard form does.
+// The general form (as C's "%G") chooses fixed or scientific notation as the standard form does.
 std::string GeneralText(Double x, int significantDigits) {
   if (!std::isfinite(x)) return NonFiniteText(x);
   if (x == 0) x = 0;  // no "-0"
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*G", significantDigits, x);
-  return buf;
+  return CharsOf(x, std::chars_format::general, significantDigits);
 }
 
 std::string StandardText(Double x, int significantDigits) {
@@ -139,29 +153,34 @@ std::string StandardText(Double x, int significantDigits) {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Reads the characters of a number from text, skipping blanks, into plain "strtod" form.
+struct ScannedNumber {
+  std::string mantissa;  // sign, digits and point; empty when the text holds no number
+  std::string exponent;  // sign and digits of the power of ten; may be empty
+};
+
+// Reads the characters of a number from text, skipping blanks wherever they stand.
 class NumberScanner {
  public:
   explicit NumberScanner(const std::string& text) : text_(text) {}
 
-  std::string Scan() {
-    std::string number;
-    if (Peek() == '-' || Peek() == '+') number += Take();
-    while (IsDigit(Peek())) number += Take();
+  ScannedNumber Scan() {
+    ScannedNumber n;
+    if (Peek() == '-') n.mantissa += Take();
+    else if (Peek() == '+') Take();
+    while (IsDigit(Peek())) n.mantissa += Take();
     if (Peek() == '.') {
-      number += Take();
-      while (IsDigit(Peek())) number += Take();
+      n.mantissa += Take();
+      while (IsDigit(Peek())) n.mantissa += Take();
     }
-    if (number.find_first_of("0123456789") == std::string::npos) return "";
+    if (n.mantissa.find_first_of("0123456789") == std::string::npos) return {};
     if (Peek() == 'E' || Peek() == 'e') {
       Take();
-      std::string exponent = "e";
-      if (Peek() == '-' || Peek() == '+') exponent += Take();
-      const std::size_t start = exponent.size();
-      while (IsDigit(Peek())) exponent += Take();
-      if (exponent.size() > start) number += exponent;
+      if (Peek() == '-') n.exponent += Take();
+      else if (Peek() == '+') Take();
+      while (IsDigit(Peek())) n.exponent += Take();
+      if (n.exponent.find_first_of("0123456789") == std::string::npos) n.exponent.clear();
     }
-    return number;
+    return n;
   }
 
  private:
@@ -175,6 +194,25 @@ class NumberScanner {
   std::size_t pos_ = 0;
 };
 
+// A number too large or too small for a Double: the largest Double or zero, with its sign.
+Double OutOfRange(const ScannedNumber& n) {
+  const bool negative = n.mantissa[0] == '-';
+  const std::string digits = negative ? n.mantissa.substr(1) : n.mantissa;
+  const std::size_t point = std::min(digits.find('.'), digits.size());
+  const std::size_t lead = digits.find_first_of("123456789");
+  if (lead == std::string::npos) return 0;
+  // decimal exponent of the leading digit without the written exponent
+  const long long magnitude = lead < point ? static_cast<long long>(point - lead) - 1
+                                           : -static_cast<long long>(lead - point);
+  long long exponent = 0;
+  if (!n.exponent.empty() &&
+      std::from_chars(n.exponent.data(), n.exponent.data() + n.exponent.size(), exponent).ec !=
+          std::errc())
+    exponent = n.exponent[0] == '-' ? LLONG_MIN : LLONG_MAX;
+  const Double limit = exponent > -magnitude ? DBL_MAX : 0;
+  return negative ? -limit : limit;
+}
+
 }  // namespace
 
 std::string Format(Single x, const std::string& pattern) {
@@ -185,6 +223,10 @@ std::string Format(Double x, const std::string& pattern) {
   return FormatDigits(x, DoubleDigits, pattern);
 }
 
+std::string Format(Long n, const std::string& pattern) {
+  return FormatDigits(n, DoubleDigits, pattern);
+}
+
 std::string Str(Single x) { return StandardText(x, SingleDigits); }
 std::string Str(Double x) { return StandardText(x, DoubleDigits); }
 std::string Str(Long n) { return (n < 0 ? "" : " ") + std::to_string(n); }
@@ -192,9 +234,11 @@ std::string Str(Long n) { return (n < 0 ? "" : " ") + std::to_string(n); }
 std::string ShortestText(Double x) { return GeneralText(x, DoubleDigits); }
 
 Double Val(const std::string& text) {
-  const std::string number = NumberScanner(text).Scan();
-  if (number.empty()) return 0;
-  const Double value = std::strtod(number.c_str(), nullptr);
-  if (std::isinf(value)) return value < 0 ? -DBL_MAX : DBL_MAX;
+  const ScannedNumber n = NumberScanner(text).Scan();
+  if (n.mantissa.empty()) return 0;
+  const std::string number = n.mantissa + (n.exponent.empty() ? "" : "e" + n.exponent);
+  Double value = 0;
+  if (std::from_chars(number.data(), number.data() + number.size(), value).ec != std::errc())
+    return OutOfRange(n);
   return value;
 }

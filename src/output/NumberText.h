@@ -11,6 +11,7 @@
 // own 7 significant digits, a Double at 15.
 std::string Format(Single x, const std::string& pattern);
 std::string Format(Double x, const std::string& pattern);
+std::string Format(Long n, const std::string& pattern);
 
 // The standard text form: a leading blank for a number that is not negative, no zero before
 // the point (" .5", "-.25"), at most 7 (Single) or 15 (Double) significant digits, scientific

@@ -9,6 +9,7 @@
 #include "state/DIMGLOB.h"
 #include "state/DIMSETPAR.h"
 #include "state/LabelTables.h"
+#include "state/ProgramLinks.h"
 #include "state/Sessions.h"
 #include "state/SplashAbout.h"
 
@@ -64,6 +65,7 @@ std::string HelpFileName(const std::string& programDirectory) {
 }
 
 void StartUp() {
+  InstallDesignLinks();
   G = DimGlob{};
   G.HelpFile = HelpFileName(platform().ProgramDirectory());
   ResetSessions();

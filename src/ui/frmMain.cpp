@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <QShortcut>
 
-#include "design/DesignEntryPoints.h"
+#include "design/DIMINIT.h"
 #include "forms/FrmAboutBox.h"
 #include "forms/FrmShowSmp.h"
 #include "forms/FrmSplash.h"
@@ -58,8 +58,8 @@ Integer WindowCount(Integer kind) {
   }
 }
 
-void PickTest(Integer index) { PickTestProcedure(index); }
-void PickDistribution(Integer index) { PickSampleDistribution(index); }
+void PickTest(Integer index) { mnuTest_Click(index); }
+void PickDistribution(Integer index) { mnuPar_Click(index); }
 void EditMenuClick(Integer) {}  // Copy comes with the clipboard output
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <clocale>
 #include <limits>
 #include <string>
 
@@ -75,6 +76,11 @@ TEST(Val, ReadsLeniently) {
 TEST(Val, OverflowIsClampedNotInfinite) {
   EXPECT_EQ(Val("1E999"), DBL_MAX);
   EXPECT_EQ(Val("-1E999"), -DBL_MAX);
+  EXPECT_EQ(Val("1E99999999999999999999"), DBL_MAX);
+  EXPECT_EQ(Val("0.001E-400"), 0);
+  EXPECT_EQ(Val("-1E-99999999999999999999"), 0);
+  EXPECT_EQ(Val(std::string(400, '9')), DBL_MAX);
+  EXPECT_EQ(Val("0." + std::string(400, '0') + "1"), 0);
 }
 
 struct FormatCase {
@@ -128,9 +134,25 @@ TEST(Format, SingleIsTakenAtSevenDigits) {
   EXPECT_EQ(Format(0.5f, "####0.0000 "), "0.5000 ");
 }
 
+TEST(Format, WholeNumbers) {
+  EXPECT_EQ(Format(Long{3}, "#0.0000"), "3.0000");
+  EXPECT_EQ(Format(Integer{-12}, "0"), "-12");
+}
+
 TEST(Format, NonFiniteValuesDoNotBreakTheText) {
   EXPECT_EQ(Format(std::numeric_limits<Double>::quiet_NaN(), "0.00"), "NaN");
   EXPECT_EQ(Format(-std::numeric_limits<Double>::infinity(), "0.00"), "-Inf");
+}
+
+TEST(NumberText, DecimalPointIgnoresTheDesktopLocale) {
+  if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no locale with a decimal comma";
+  const std::string str = Str(0.5f), shortest = ShortestText(0.35), formatted = Format(0.5, "0.00");
+  const Double value = Val("2.5");
+  std::setlocale(LC_ALL, "C");
+  EXPECT_EQ(str, " .5");
+  EXPECT_EQ(shortest, "0.35");
+  EXPECT_EQ(formatted, "0.50");
+  EXPECT_EQ(value, 2.5);
 }
 
 }  // namespace

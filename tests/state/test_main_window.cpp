@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "design/DesignEntryPoints.h"
+#include "design/DIMINIT.h"
 #include "forms/FrmAboutBox.h"
 #include "forms/FrmMain.h"
 #include "forms/FrmShowIntPar.h"
@@ -57,7 +57,7 @@ TEST_F(MainWindow, MenusDoNothingWhileBusyButTheSplashStillGoes) {
   EXPECT_EQ(G.CurSession, 0);
   EXPECT_FALSE(frmSplash.Loaded);
   G.Busy = FalseFlag;
-  PickTestProcedure(0);
+  mnuTest_Click(0);
   EXPECT_EQ(G.CurSession, 1) << "a pick without a session opens a Calculation first";
 }
 

@@ -1,0 +1,116 @@
+#include "design/DIMGETPAR.h"
+
+#include <algorithm>
+
+#include "design/DIMINIT.h"
+#include "design/DesignLinks.h"
+#include "design/INITSMP.h"
+#include "design/SELLIST.h"
+#include "state/DIMGLOB.h"
+
+namespace {
+
+bool SampleDistribution() { return !IsTrue(G.TestSelected); }
+
+bool CurrentSessionExists() { return G.CurSession > 0 && G.CurSession < Integer(G.Sessions.size()); }
+
+// The design's parameter list; a design without computations, or whose family is not there,
+// refuses it.
+void BuildParameterList() {
+  if (DesignComputationsOpen() || !designLinks.FamilyParameters) {
+    G.AbortFlag = TrueFlag;
+    return;
+  }
+  designLinks.FamilyParameters();
+}
+
+// True when the parameter list was refused; the refusal is then cleared.
+bool ParameterListRefused() {
+  BuildParameterList();
+  if (!IsTrue(G.AbortFlag)) return false;
+  G.AbortFlag = FalseFlag;
+  return true;
+}
+
+void SetSimConfInterval(Integer kind) { G.SimConfInterval = ToFlag(kind == KindMonteCarlo && G.Procedure == 2); }
+
+void FinishForSessionKind(Integer kind) {
+  switch (kind) {
+    case KindCalculation:
+      RunLink(designLinks.FitCalculationWindow);
+      RunLink(designLinks.CalculateParameter);
+      RunLink(designLinks.StoreSession);
+      RunLink(designLinks.FocusSessionWindow);
+      break;
+    case KindTable:
+    case KindGraph:
+      G.TableDecimals = -1;  // automatic decimals for the next table
+      break;
+    default:
+      break;  // a simulation starts from the interim-analysis form
+  }
+}
+
+// Fonts, title and the table or axis formats of a Table or Graph record.
+void RestoreSeriesFormats(const SessionRec& r) {
+  G.OutFontName = r.FontName;
+  G.OutFontSize = r.FontSize;
+  G.OutFontBold = r.FontBold;
+  const int lines = std::clamp<int>(r.NoOfTitleLines, 0, int(r.TitleLines.size()) - 1);
+  G.TitleLines.assign(r.TitleLines.begin(), r.TitleLines.begin() + lines + 1);
+  if (r.Kind == KindGraph) {
+    G.XAxis = r.XAxis;
+    G.YAxis = r.YAxis;
+    G.ZAxisLabel = r.ZAxisLabel;
+  } else {
+    G.TableColumns = r.TableColumns;
+    G.TableDecimals = r.TableDecimals;
+  }
+}
+
+}  // namespace
+
+void ApplyDesign() {
+  G.ResultValid = FalseFlag;
+  const Integer kind = CurrentSessionExists() ? G.Sessions[G.CurSession].Kind : Integer(KindCalculation);
+  if (SampleDistribution()) {
+    ReadProcedure();
+    SetSimConfInterval(kind);
+    ReadParList();
+  }
+  ReadSamples();
+  ReadTails();
+  ReadLeftTail();
+  ReadInterim();
+  ReadIntPar();
+  ReadChecks();
+  if (ParameterListRefused()) return;
+  BuildHeadText();
+  RunLink(designLinks.SeparateTableParams);
+  RunLink(designLinks.LayoutSessionWindow);
+  RunLink(designLinks.DesignHelpContext);
+  SetWindowHelpContext();
+  FinishForSessionKind(kind);
+}
+
+void RestoreSession() {
+  if (!CurrentSessionExists()) return;
+  const SessionRec& r = G.Sessions[G.CurSession];
+  RunLink(designLinks.RestoreDesign);
+  if (SampleDistribution()) SetSimConfInterval(r.Kind);
+  if (G.LastPar > 0) {
+    if (ParameterListRefused()) {
+      // Without its list the stored value texts would land on another design's parameters.
+      G.LastPar = 0;
+    } else {
+      BuildHeadText();
+      G.LastPar = std::clamp<Integer>(r.LastPar, 0, MaxPositions - 1);
+      for (int i = 0; i <= G.LastPar; ++i) G.ParDefault[G.ParIndex[i]] = r.ValueText[i];
+      if (r.Kind == KindTable || r.Kind == KindGraph) RestoreSeriesFormats(r);
+      RunLink(designLinks.LayoutSessionWindow);
+    }
+  }
+  G.ResultValid = FalseFlag;
+  RunLink(designLinks.DesignHelpContext);
+  SetWindowHelpContext();
+}

@@ -1,0 +1,350 @@
+#include "design/INITSMP.h"
+
+#include <array>
+
+#include "design/SELLIST.h"
+#include "procedures/PARNORM.h"
+#include "procedures/TESTSTUD.h"
+#include "state/DIMGLOB.h"
+
+namespace {
+
+const DesignEntry Separator{nullptr, nullptr, false, {}};
+
+const std::array<DesignEntry, LastTestMenuIndex + 1> TestProcedures{{
+    {"Student's &unpaired t-test", TOptions, true, {}},
+    {"Student's &paired t-test", TOptions, true, {}},
+    {"&ANOVA (one-way)", AnovaOptions, false, {}},
+    Separator,
+    {"&Fisher's exact test", FisherOptions, true, {}},
+    {"&McNemar's test", McNemarOptions, true, {}},
+    {"&Chi2 test ", ChiSquareOptions, true, {}},
+    Separator,
+    {"&Life table (Mantel-Haenszel)", LifeTableOptions, true, {}},
+    {"L&og rank test", LogRankOptions, true, {}},
+    {"Log rank test (&No of Events)", EventsLogRankOptions, false, {}},
+    Separator,
+    {"&Wilcoxon rank-sum test", RankSumOptions, false, {}},
+    {"Wilco&xon signed-rank test", SignedRankOptions, false, {}},
+    {"&Sign test", SignTestOptions, false, {}},
+    Separator,
+    {"&Bioequivalence test", BioequivalenceOptions, true, {}},
+    {"Corr&elation coefficient test", CorrelationTestOptions, false, {}},
+    {"&Regression coefficient test", RegressionTestOptions, false, {}},
+}};
+
+const std::array<DesignEntry, LastDistMenuIndex + 1> SampleDistributions{{
+    {"&Normal Distribution", NormalDistOptions, true,
+     {"mean (std.dev. known)", "mean (std.dev. unknown)", "std.dev. (mean known)", "std.dev. (mean unknown)"}},
+    {"&Log Normal Distribution", LogNormalOptions, true, {"median (shape known)", "median (shape unknown)"}},
+    {"&Exponential Distribution", ExponentialOptions, true,
+     {"location (scale known)", "scale (location known)", "scale (location unknown)"}},
+    Separator,
+    {"&Binomial Distribution", BinomialOptions, true, {"proportion"}},
+    {"&Hypergeometric Distribution", HypergeometricOptions, true, {"proportion"}},
+    {"&Poisson Distribution", PoissonOptions, true, {"mean", "hazard rate"}},
+    Separator,
+    {"&Finite Population", FinitePopulationOptions, true, {"population mean", "population proportion"}},
+    Separator,
+    {"Bi&variate Normal Distribution", BivariateOptions, true,
+     {"mean 2 - mean 1", "std.dev.2 / std.dev.1", "correlation coefficient", "regression coefficient"}},
+}};
+
+template <std::size_t N>
+const DesignEntry* EntryAt(const std::array<DesignEntry, N>& menu, int index) {
+  if (index < 0 || index >= int(N) || menu[index].Caption == nullptr) return nullptr;
+  return &menu[index];
+}
+
+bool TestProcedure() { return IsTrue(G.TestSelected); }
+bool Estimation() { return G.Procedure > 0; }  // Point Estimate or Conf. Interval
+Integer Entry() { return G.ParListIndex; }
+
+// The box that decides a design's groups. Its value is the one the form is about to show, so
+// the groups offered always match the box.
+bool FirstBoxTicked() { return G.NoOfChecks > 0 && G.OptionValue[G.CheckOption[0]] == 1; }
+
+// Designs of two samples only, with a one-sided or two-sided test.
+void TwoSampleTestRestrictions() {
+  DisableOneSample();
+  DisableTwoOneSided();
+}
+
+void OneSampleTestRestrictions() {
+  DisableTwoSamples();
+  DisableTwoOneSided();
+}
+
+// Groups that depend on one and two samples with one- or two-sided tests, and on two samples
+// only for two one-sided tests (the common shape of the sample-distribution tests).
+void GroupsByTails(std::initializer_list<Integer> oneSample, std::initializer_list<Integer> twoSamples) {
+  if (TwoSamples()) OfferGroups(twoSamples);
+  else if (!TwoOneSided()) OfferGroups(oneSample);
+}
+
+// Two-sample groups of an estimation; one sample offers none.
+void EstimationGroups(std::initializer_list<Integer> twoSamples) {
+  if (TwoSamples()) OfferGroups(twoSamples);
+}
+
+}  // namespace
+
+const DesignEntry* TestProcedureEntry(int index) { return EntryAt(TestProcedures, index); }
+const DesignEntry* SampleDistributionEntry(int index) { return EntryAt(SampleDistributions, index); }
+
+bool DesignComputationsOpen() {
+  if (TestProcedure()) return G.TestIndex != TestUnpairedT && G.TestIndex != TestPairedT;
+  return G.DistIndex != DistNormal;
+}
+
+void InitDesignOptions() {
+  G.NoOfIntPar = 0;
+  G.NoOfChecks = 0;
+  const DesignEntry* design =
+      TestProcedure() ? TestProcedureEntry(G.TestIndex) : SampleDistributionEntry(G.DistIndex);
+  if (!TestProcedure() && Estimation()) {
+    DisableTwoOneSided();
+    if (G.Procedure == 2) DisableOneSided();
+  }
+  if (design) design->Options();
+}
+
+void FillParameterList(Integer& distIndex) {
+  ListBox& list = frmShowSmp.lstParList;
+  list.Items.clear();
+  list.ListIndex = -1;
+  const DesignEntry* design = SampleDistributionEntry(distIndex);
+  G.ParListText = design ? design->ParameterList : std::vector<std::string>{};
+  list.Items = G.ParListText;
+  // A negative index (nothing selected) starts at the first entry as well.
+  if (G.ParListIndex < 0 || G.ParListIndex > Integer(G.ParListText.size()) - 1) G.ParListIndex = 0;
+  SetListIndexAndClick(G.ParListIndex);
+}
+
+// ---- Building blocks ----
+
+void OfferBoxes(std::initializer_list<Integer> options) {
+  G.NoOfChecks = 0;
+  for (Integer option : options) G.CheckOption[G.NoOfChecks++] = option;
+}
+
+void OfferGroups(std::initializer_list<Integer> groups) {
+  G.NoOfIntPar = 0;
+  for (Integer group : groups) G.IntParGroup[G.NoOfIntPar++] = group;
+}
+
+void HideThirdAlternative(int frame) { frmShowSmp.optIntPar[frame][2].Visible = false; }
+
+bool OneSample() { return G.NoOfSamples == 1; }
+bool TwoSamples() { return G.NoOfSamples == 2; }
+bool TwoOneSided() { return G.NoOfTails == 3; }
+
+// ---- Test procedures ----
+
+void AnovaOptions() {
+  for (OptionButton& option : frmShowSmp.optSamples) option.Enabled = false;
+  DisableOneSided();
+  DisableTwoOneSided();
+  frmShowSmp.chkLeftTail.Visible = false;
+  OfferGroups({17, 18});
+}
+
+void FisherOptions() {
+  G.NoOfSamples = 2;
+  TwoSampleTestRestrictions();
+  OfferGroups({12, 2});
+}
+
+void McNemarOptions() {
+  OneSampleTestRestrictions();
+  G.NoOfSamples = 1;
+  OfferGroups({12, 20});
+  HideThirdAlternative(1);
+}
+
+void ChiSquareOptions() {
+  FisherOptions();
+  OfferBoxes({1});
+}
+
+void LifeTableOptions() {
+  TwoSampleTestRestrictions();
+  OfferBoxes({3});
+  OfferGroups({Integer(FirstBoxTicked() ? 7 : 5), 2});
+}
+
+void LogRankOptions() {
+  TwoSampleTestRestrictions();
+  OfferBoxes({3});
+  if (FirstBoxTicked()) OfferGroups({7, 30, 2});
+  else OfferGroups({5, 8, 2});
+}
+
+// With a box that shows or hides frame 1, the group of frame 1 is set either way, so that the
+// frame offers its own captions when a click on the box shows it.
+void EventsLogRankOptions() {
+  TwoSampleTestRestrictions();
+  OfferBoxes({4});
+  OfferGroups({12, 2});
+  if (FirstBoxTicked()) G.NoOfIntPar = 1;
+}
+
+void RankSumOptions() {
+  TwoSampleTestRestrictions();
+  OfferBoxes({8});
+  OfferGroups({2, 26});
+  if (!FirstBoxTicked()) G.NoOfIntPar = 1;
+  HideThirdAlternative(1);
+}
+
+void SignedRankOptions() {
+  OneSampleTestRestrictions();
+  OfferBoxes({1});
+}
+
+void SignTestOptions() {
+  OneSampleTestRestrictions();
+  OfferBoxes({1, 7});
+}
+
+void BioequivalenceOptions() {
+  G.NoOfSamples = 1;
+  frmShowSmp.optSamples[1].Enabled = false;
+  G.NoOfTails = 3;
+  frmShowSmp.optTails[0].Enabled = false;
+  frmShowSmp.optTails[1].Enabled = false;
+  OfferGroups({10, 19});
+  HideThirdAlternative(0);
+  HideThirdAlternative(1);
+}
+
+void CorrelationTestOptions() {
+  if (TwoSamples()) DisableTwoOneSided();
+  if (TwoOneSided()) return;
+  if (TwoSamples()) OfferGroups({24, 2});
+  else OfferGroups({23});
+}
+
+void RegressionTestOptions() { GroupsByTails({27}, {28, 29, 2}); }
+
+// ---- Sample distributions ----
+
+void LogNormalOptions() {
+  if (Entry() == 1 && !MonteCarloSession()) OfferBoxes({0, 5});
+  if (Estimation()) NormalDistOptions();
+  else LogNormalTestOptions();
+}
+
+void LogNormalTestOptions() {
+  GroupsByTails({9}, {10, 2});
+  if (TwoSamples()) HideThirdAlternative(0);
+}
+
+void ExponentialOptions() {
+  if (Entry() == 0) DisableTwoSamples();
+  if (Estimation()) EstimationGroups({2});
+  else if (Entry() != 0) ExponentialTestOptions();
+  else if (OneSample() && !TwoOneSided()) OfferGroups({14});
+}
+
+void ExponentialTestOptions() {
+  GroupsByTails({15}, {16, 2});
+  if (TwoSamples()) HideThirdAlternative(0);
+}
+
+void BinomialOptions() {
+  if (!Estimation()) {
+    BinomialTestOptions();
+    return;
+  }
+  OfferBoxes({1});
+  EstimationGroups({12, 2});
+}
+
+void BinomialTestOptions() {
+  frmShowSmp.chkCheck[1].Enabled = !(TwoSamples() && TwoOneSided());
+  if (OneSample()) OfferBoxes({1, 2, 7});
+  else OfferBoxes({1, 2});
+  GroupsByTails({11}, {12, 2});
+}
+
+void HypergeometricOptions() {
+  OfferBoxes({1});
+  if (Estimation()) EstimationGroups({12, 2, 25});
+  else ProportionTestOptions();
+}
+
+void ProportionTestOptions() {
+  if (OneSample()) OfferBoxes({1, 7});
+  else OfferBoxes({1});
+  GroupsByTails({11}, {12, 2, 25});
+}
+
+// Poisson groups: mean (entry 0) or hazard rate (entry 1).
+namespace {
+void PoissonTwoSampleGroups() {
+  if (Entry() == 0) OfferGroups({1, 2});
+  else OfferGroups({5, 22});
+}
+}  // namespace
+
+void PoissonOptions() {
+  OfferBoxes({1});
+  if (!Estimation()) PoissonTestOptions();
+  else if (TwoSamples()) PoissonTwoSampleGroups();
+}
+
+void PoissonTestOptions() {
+  if (OneSample()) OfferBoxes({1, 7});
+  else OfferBoxes({1});
+  if (TwoSamples()) PoissonTwoSampleGroups();
+  else if (!TwoOneSided()) OfferGroups({Integer(Entry() == 0 ? 0 : 4)});
+}
+
+void FinitePopulationOptions() {
+  if (Entry() == 1) HypergeometricOptions();
+  else if (Estimation()) EstimationGroups({2, 25});
+  else GroupsByTails({0}, {1, 2, 25});
+}
+
+void BivariateOptions() {
+  DisableTwoSamples();
+  if (Entry() == 1) {
+    SelectProcedure(0);
+    frmShowSmp.optProcedure[1].Enabled = false;
+    frmShowSmp.optProcedure[2].Enabled = false;
+  }
+  if (Entry() == 2) DisablePointEstimate();
+  if (!Estimation()) {
+    switch (Entry()) {
+      case 0: PairedMeanOptions(); break;
+      case 1: SdRatioOptions(); break;
+      case 2: CorrelationTestOptions(); break;
+      case 3: SlopeTestOptions(); break;
+      default: break;
+    }
+  } else if (Entry() == 0 || Entry() == 3) {
+    BivariateEstimateOptions();
+  }
+}
+
+void PairedMeanOptions() {
+  if (!OneSample()) return;
+  if (TwoOneSided()) OfferGroups({29});
+  else OfferGroups({21, 29});
+}
+
+void SdRatioOptions() {
+  OfferGroups({13});
+  HideThirdAlternative(0);
+}
+
+void SlopeTestOptions() {
+  if (!OneSample()) return;
+  if (TwoOneSided()) OfferGroups({29});
+  else OfferGroups({27, 29});
+}
+
+void BivariateEstimateOptions() {
+  if (OneSample()) OfferGroups({29});
+}

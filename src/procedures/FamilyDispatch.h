@@ -1,0 +1,15 @@
+#pragma once
+// Routes the family roles of the current design (TestSelected, TestIndex, DistIndex) to the
+// family that computes it. Designs without a family list no parameters, pass every check
+// beyond the catalogue ranges and have no value (residual 99999).
+#include "state/Types.h"
+
+// The family's parameter list: ParIndex, LastPar, ProcText and the family's own variables.
+void FamilyParameters();
+// Catalogue ranges of every known position first (stopping at the first failure), then the
+// family's own check.
+bool FamilyCheck();
+// The family may narrow [a, b].
+void FamilySearchInterval(Double& a, Double& b);
+// The design's residual at the current ParValues.
+Double FamilyResidual();
