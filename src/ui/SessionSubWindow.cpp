@@ -4,6 +4,7 @@
 
 #include "forms/SessionWindows.h"
 #include "state/SessionWindowEvents.h"
+#include "ui/Artwork.h"
 #include "ui/Twips.h"
 #include "ui/frmMain.h"
 
@@ -11,6 +12,7 @@ SessionSubWindow::SessionSubWindow(Integer kind, Integer winIndex)
     : client(new QWidget), kind(kind), winIndex(winIndex), cover(new QWidget(client)) {
   if (const Form* form = FormState()) tag = form->Tag;
   setWidget(client);
+  setWindowIcon(ApplicationIcon());
   cover->setAutoFillBackground(true);
   cover->hide();
 }
