@@ -10,10 +10,10 @@
 #include <fstream>
 
 #include "design/DIMGETPAR.h"
+#include "drivers/SETOTHER.h"
 #include "drivers/SessionFormat.h"
 #include "platform/Platform.h"
 #include "state/DIMGLOB.h"
-#include "state/SessionWindowEvents.h"
 #include "state/Sessions.h"
 
 const char* const SessionFileFilter = "All Files (*.*)|*.*|Vexalor Files (*.dim)|*.dim";
@@ -132,7 +132,10 @@ ReadOutcome ReadSessionFile(std::string& fileName) {
   const SessionRec& rec = *decoded.rec;
   if (rec.LastPar == 0) return ReadOutcome::NoDesign;
 
-  if (AddSession(rec.Kind) == 0) return ReadOutcome::Refused;
+  const Integer sessionsBefore = static_cast<Integer>(G.Sessions.size());
+  Integer newCommand = rec.Kind;
+  FileCommand(newCommand);
+  if (static_cast<Integer>(G.Sessions.size()) == sessionsBefore) return ReadOutcome::Refused;
   SessionRec& session = G.Sessions[G.CurSession];
   const Integer winIndex = session.WinIndex;
   session = rec;
@@ -162,13 +165,4 @@ SaveOutcome SaveSessionAs() {
       platform().GetSaveFileName(SessionFileFilter, SessionFileFilterIndex, ProposedFileName());
   if (fileName.empty()) return SaveOutcome::Cancelled;
   return WriteSessionFile(fileName) ? SaveOutcome::Saved : SaveOutcome::Failed;
-}
-
-void SessionFileCommand(Integer index) {
-  switch (index) {
-    case FileOpenIndex: OpenSessionFile(); break;
-    case FileSaveBeforeCloseIndex:
-    case FileSaveAsIndex: SaveSessionAs(); break;
-    default: break;
-  }
 }

@@ -34,11 +34,3 @@ enum class SaveOutcome { Saved, Cancelled, Failed };
 // Without a current session nothing happens (Cancelled).
 SaveOutcome SaveSessionAs();
 
-// File menu indexes of these commands.
-constexpr Integer FileOpenIndex = 5;
-constexpr Integer FileSaveBeforeCloseIndex = 7;
-constexpr Integer FileSaveAsIndex = 8;
-
-// The File commands of parameter-settings files (5 Open, 7 save before close, 8 Save As), for
-// FileCommand to run after it has stored the current session; other indexes do nothing.
-void SessionFileCommand(Integer index);

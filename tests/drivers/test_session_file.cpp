@@ -5,7 +5,7 @@
 #include <string>
 
 #include "design/DesignLinks.h"
-#include "drivers/SaveBeforeClose.h"
+#include "drivers/SETOTHER.h"
 #include "drivers/SessionFile.h"
 #include "drivers/SessionFormat.h"
 #include "forms/SessionWindows.h"
@@ -139,10 +139,10 @@ TEST_F(SessionFileTest, CloseQuestionYesThenCancelInTheDialogClosesUnsaved) {
 
 TEST_F(SessionFileTest, SaveBeforeCloseAndSaveAsAreTheSameCommand) {
   SessionWith(UnpairedTCalculation());
-  for (Integer index : {FileSaveBeforeCloseIndex, FileSaveAsIndex}) {
+  for (Integer index : {FileSaveBeforeClose, FileSaveAs}) {
     const std::string name = dir.File("file" + std::to_string(index) + ".dim");
     platform.fileNames = {name};
-    SessionFileCommand(index);
+    FileCommand(index);
     EXPECT_EQ(ReadWholeFile(name), Encoded(G.Sessions[G.CurSession])) << index;
   }
 }
@@ -152,7 +152,8 @@ TEST_F(SessionFileTest, OpenAddsASessionOfTheStoredKindWithItsOwnWindow) {
   const std::string name = dir.File("Calc1.dim");
   WriteWholeFile(name, Encoded(UnpairedTCalculation()));
   platform.fileNames = {name};
-  SessionFileCommand(FileOpenIndex);
+  Integer open = FileOpen;
+  FileCommand(open);
 
   ASSERT_EQ(platform.fileDialogs.size(), 1u);
   EXPECT_FALSE(platform.fileDialogs[0].save);
@@ -201,7 +202,8 @@ TEST_F(SessionFileTest, DamagedOrMissingFileIsRefusedWithAMessageAndAddsNoSessio
 }
 
 TEST_F(SessionFileTest, CancelledOpenDoesNothing) {
-  SessionFileCommand(FileOpenIndex);
+  Integer open = FileOpen;
+  FileCommand(open);
   EXPECT_EQ(platform.fileDialogs.size(), 1u);
   EXPECT_EQ(G.Sessions.size(), 1u);
   EXPECT_TRUE(platform.messages.empty());
