@@ -34,7 +34,6 @@ void InstallDesignLinks() {
   designLinks.UnloadSplash = UnloadSplash;
   designLinks.NewCalculation = NewCalculation;
   designLinks.SessionWindowHelpContext = SetCurrentWindowHelpContext;
-  designLinks.RestoreDesign = RestoreDesign;
   designLinks.StoreSession = StoreSession;
   designLinks.FocusSessionWindow = FocusCurrentWindow;
 }
