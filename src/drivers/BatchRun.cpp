@@ -158,7 +158,6 @@ const char* KindName(Integer kind) {
 
 // The opened session's design, or why the file cannot be calculated ("" when it can).
 std::string OpenCalculation(std::string fileName) {
-  const Integer sessionsBefore = static_cast<Integer>(G.Sessions.size());
   switch (ReadSessionFile(fileName)) {
     case ReadOutcome::Refused: return "cannot read " + fileName;
     case ReadOutcome::NoDesign: return fileName + " holds no design";
@@ -169,7 +168,7 @@ std::string OpenCalculation(std::string fileName) {
     return fileName + " holds a " + KindName(kind) +
            " session; vexalor-batch handles Calculation sessions only";
   // A stored design whose parameter list is not available any more restores without one.
-  if (G.LastPar == 0 || static_cast<Integer>(G.Sessions.size()) == sessionsBefore)
+  if (G.LastPar == 0)
     return fileName + " holds a design that cannot be calculated";
   return "";
 }
