@@ -52,6 +52,16 @@ TEST_F(SelectionTest, ATickedOptionComesBackInLaterDesignsOfferingIt) {
   EXPECT_EQ(frmShowSmp.chkCheck[1].Value, 0);
 }
 
+TEST_F(SelectionTest, BoxesLeftTickedByTheLastDesignDoNotOverwriteStoredTicks) {
+  mnuTest_Click(TestSign);
+  ClickBox(1, 1);                  // "&Exact Calculation"
+  mnuTest_Click(TestPairedT);
+  ClickBox(0, 1);                  // "&Degrees Of Freedom"
+  mnuTest_Click(TestSign);
+  EXPECT_EQ(frmShowSmp.chkCheck[1].Value, 1);
+  EXPECT_EQ(G.OptionValue[7], 1);
+}
+
 TEST_F(SelectionTest, OnlyTheFirstOfTwoStoredTicksIsShown) {
   G.OptionValue[1] = 1;  // ticked in the signed-rank test
   G.OptionValue[7] = 1;  // ticked earlier in the sign test
