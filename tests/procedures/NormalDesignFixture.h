@@ -49,6 +49,18 @@ inline void ApplyNormalDesign(const NormalDesign& d) {
   FamilyParameters();
 }
 
+// Every test starts from the program's start state, with messages recorded.
+class NormalDesignTest : public ::testing::Test {
+ protected:
+  void SetUp() override { StartUp(); }
+  RecordingPlatform platform;
+};
+
+// The catalogue indexes of positions 0 to LastPar.
+inline std::vector<Integer> ParameterList() {
+  return std::vector<Integer>(G.ParIndex.begin(), G.ParIndex.begin() + G.LastPar + 1);
+}
+
 // Types values into positions 0, 1, ... (ParValues and the value texts the checks look at).
 inline void TypeValues(const std::vector<Double>& values) {
   Integer k = 0;
@@ -63,7 +75,13 @@ struct Solution {
   Double lo = 0, hi = 0;  // the search interval
   bool searched = false;  // it was not empty
   Double root = 0, residual = 0;
+  bool bracketed = false;  // the residuals at the ends differ in sign
 };
+
+inline Double ResidualWith(Double x) {
+  G.ParValues[G.CalcPar] = x;
+  return FamilyResidual();
+}
 
 // Solves position pos as the calculation driver does: catalogue range, family search
 // interval, root finder with tolerance 0.00001 and 500 passes.
@@ -73,12 +91,8 @@ inline Solution SolvePosition(Integer pos) {
   FamilySearchInterval(lo, hi);
   Solution s{lo, hi};
   if (!(lo < hi)) return s;
-  const RootResult r = FindRoot(
-      [](Double x) {
-        G.ParValues[G.CalcPar] = x;
-        return FamilyResidual();
-      },
-      lo, hi, 0.00001, 500);
+  s.bracketed = ResidualWith(lo) * ResidualWith(hi) <= 0;
+  const RootResult r = FindRoot(ResidualWith, lo, hi, 0.00001, 500);
   s.searched = true;
   s.root = r.root;
   s.residual = r.residual;
@@ -92,19 +106,31 @@ inline std::string PositionNames() {
   return names;
 }
 
-// The design's criterion at the typed values (residual with a requirement of 0).
-inline Double AchievedCriterion() {
-  const Double typed = G.ParValues[1];
-  G.ParValues[1] = 0;
-  const Double achieved = FamilyResidual();
-  G.ParValues[1] = typed;
-  return achieved;
+// The value at pos, on which the residual depends linearly, that makes the typed design exact
+// (residual 0); the typed value is left in place.
+inline Double ExactValueAt(Integer pos) {
+  const Double typed = G.ParValues[pos];
+  G.ParValues[pos] = 0;
+  const Double at0 = FamilyResidual();
+  G.ParValues[pos] = 1;
+  const Double at1 = FamilyResidual();
+  G.ParValues[pos] = typed;
+  return -at0 / (at1 - at0);
 }
 
-// With P(1) set to what the design achieves, every position solved from the others gives a
-// residual within 0.001 whenever its true value lies in the search interval, and the sample
-// size at sizePosition comes back: to within 0.005, as the single-precision distribution
-// routines leave the power noisy in its last digits.
+// Types the value that makes the design exact into pos.
+inline void MakeExactAt(Integer pos) {
+  const Double v = ExactValueAt(pos);
+  G.ParValues[pos] = v;
+  G.ParDefault[G.ParIndex[pos]] = ShortestText(v);
+}
+
+// With the design exact, every position solved from the others gives a residual within 0.001
+// whenever its true value lies in the search interval and the residuals at the ends of the
+// interval differ in sign (the root finder promises nothing else). The sample size at
+// sizePosition comes back to within what the residual's noise allows: the single-precision
+// distribution routines (bisections stopping at a relative 1E-05) leave it uncertain by about
+// 2E-05, which a flat residual turns into a wider spread of sample sizes.
 inline void ExpectEveryPositionSolvable(Integer sizePosition) {
   const auto typed = G.ParValues;
   for (Integer pos = 0; pos <= G.LastPar; ++pos) {
@@ -114,7 +140,13 @@ inline void ExpectEveryPositionSolvable(Integer sizePosition) {
     G.ParValues = typed;
     if (!(s.lo <= truth && truth <= s.hi)) continue;
     ASSERT_TRUE(s.searched) << "empty interval at the true value " << truth;
+    if (!s.bracketed) continue;
     EXPECT_LE(std::fabs(s.residual), 0.001) << "root " << s.root << ", true value " << truth;
-    if (pos == sizePosition) EXPECT_NEAR(s.root, truth, 0.005);
+    if (pos == sizePosition) {
+      G.CalcPar = pos;
+      const Double slope = ResidualWith(truth + 0.5) - ResidualWith(truth - 0.5);
+      G.ParValues = typed;
+      EXPECT_NEAR(s.root, truth, MaxDbl(0.001, 2E-05 / std::fabs(slope)));
+    }
   }
 }

@@ -10,11 +10,7 @@
 
 namespace {
 
-class SdTests : public ::testing::Test {
- protected:
-  void SetUp() override { StartUp(); }
-  RecordingPlatform platform;
-};
+using SdTests = NormalDesignTest;
 
 NormalDesign SdDesign(Integer entry, Integer samples, Integer tails, Integer g = 0,
                       Integer e = 0, bool left = false) {
@@ -26,10 +22,6 @@ NormalDesign SdDesign(Integer entry, Integer samples, Integer tails, Integer g =
   d.choice1 = e;
   d.leftTail = left;
   return d;
-}
-
-std::vector<Integer> ParameterList() {
-  return std::vector<Integer>(G.ParIndex.begin(), G.ParIndex.begin() + G.LastPar + 1);
 }
 
 TEST_F(SdTests, ParameterListsFollowSamplesTailsAndChoices) {
@@ -266,10 +258,9 @@ TEST_F(SdTests, EveryPositionSolvesBackForRandomDesigns) {
   int designs = 0;
   for (int attempt = 0; attempt < 400 && designs < 60; ++attempt) {
     const Integer sizePosition = random.Draw();
-    const Double power = AchievedCriterion();
+    const Double power = ExactValueAt(1);
     if (!(power > 0.15 && power < 0.95)) continue;
-    G.ParValues[1] = power;
-    G.ParDefault[G.ParIndex[1]] = ShortestText(power);
+    MakeExactAt(1);
     G.CalcPar = 1;
     ASSERT_TRUE(FamilyCheck()) << PositionNames();
     ++designs;
