@@ -7,6 +7,7 @@
 #include "design/INITSMP.h"
 #include "design/SELLIST.h"
 #include "state/DIMGLOB.h"
+#include "state/Sessions.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ void ApplyDesign() {
 void RestoreSession() {
   if (!CurrentSessionExists()) return;
   const SessionRec& r = G.Sessions[G.CurSession];
-  RunLink(designLinks.RestoreDesign);
+  RestoreDesign();
   if (SampleDistribution()) SetSimConfInterval(r.Kind);
   if (G.LastPar > 0) {
     if (ParameterListRefused()) {

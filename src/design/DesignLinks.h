@@ -8,7 +8,6 @@ struct DesignLinks {
   void (*UnloadSplash)() = nullptr;
   void (*NewCalculation)() = nullptr;            // File "New Calculation"
   void (*SessionWindowHelpContext)(int) = nullptr;
-  void (*RestoreDesign)() = nullptr;             // session record into the design settings
   void (*FamilyParameters)() = nullptr;          // parameter list of the current design
   void (*SeparateTableParams)() = nullptr;
   void (*LayoutSessionWindow)() = nullptr;

@@ -6,10 +6,6 @@
 #include "procedures/CHECKSEARCH.h"
 #include "state/DIMGLOB.h"
 
-// TEMPORARY until the number formats are merged.
-std::string Format(Double x, const std::string& pattern);
-std::string StripAccelerator(const std::string& text);
-
 namespace {
 
 constexpr Single NoBound = 99999;  // a bound of this size (either sign) is not tested

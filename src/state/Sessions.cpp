@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "design/DesignEntryPoints.h"
+#include "design/DIMGETPAR.h"
+#include "design/DIMINIT.h"
 #include "forms/FrmMain.h"
 #include "forms/FrmShowIntPar.h"
 #include "forms/FrmShowPar.h"

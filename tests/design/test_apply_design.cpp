@@ -81,9 +81,12 @@ TEST_F(ApplyDesignTest, RestoreSessionPutsTheStoredValueTextsBack) {
 TEST_F(ApplyDesignTest, RestoreSessionOfARefusedDesignLeavesValueTextsAlone) {
   mnuTest_Click(TestSign);
   G.ParIndex = {0, 1, 57};
-  G.Sessions[1].LastPar = 2;
-  G.Sessions[1].ValueText = {"0.01", "0.9", "0.5"};
-  G.LastPar = 2;
+  SessionRec& r = G.Sessions[1];
+  r.TestSelected = TrueFlag;
+  r.TestIndex = TestSign;
+  r.TestName = G.TestName;
+  r.LastPar = 2;
+  r.ValueText = {"0.01", "0.9", "0.5"};
   RestoreSession();
   EXPECT_EQ(G.ParDefault[57], "");
   EXPECT_EQ(G.LastPar, 0);

@@ -1,9 +1,0 @@
-#pragma once
-// Entry points of the design selection that the session bookkeeping calls.
-
-// Sets the selection form up for the chosen or restored design.
-void InitDesign();
-
-// Rebuilds the design, parameter set and value texts of Sessions(CurSession) and lays the
-// session window out for it; starts with RestoreDesign.
-void RestoreSession();

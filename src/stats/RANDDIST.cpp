@@ -1,0 +1,107 @@
+#include "stats/RANDDIST.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <numbers>
+
+#include "platform/Platform.h"
+#include "state/DIMGLOB.h"
+
+namespace {
+
+// xoshiro128+ (Blackman and Vigna): small, fast, and its upper 24 bits pass the usual
+// statistical batteries, which is all a single-precision uniform uses.
+class UniformGenerator {
+ public:
+  void Seed(std::uint64_t seed) {
+    // SplitMix64 spreads any seed over the state; two of its outputs are never both zero,
+    // so the state never is (the one state xoshiro cannot leave).
+    for (int half = 0; half < 2; ++half) {
+      const std::uint64_t word = SplitMix64(seed);
+      state_[2 * half] = static_cast<std::uint32_t>(word);
+      state_[2 * half + 1] = static_cast<std::uint32_t>(word >> 32);
+    }
+    seeded_ = true;
+  }
+  bool Seeded() const { return seeded_; }
+
+  Single Next() {
+    const std::uint32_t result = state_[0] + state_[3];
+    const std::uint32_t t = state_[1] << 9;
+    state_[2] ^= state_[0];
+    state_[3] ^= state_[1];
+    state_[1] ^= state_[2];
+    state_[0] ^= state_[3];
+    state_[2] ^= t;
+    state_[3] = std::rotl(state_[3], 11);
+    return static_cast<Single>(result >> 8) * 0x1p-24f;
+  }
+
+ private:
+  static std::uint64_t SplitMix64(std::uint64_t& x) {
+    std::uint64_t z = (x += 0x9e3779b97f4a7c15u);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
+    return z ^ (z >> 31);
+  }
+
+  std::array<std::uint32_t, 4> state_{};
+  bool seeded_ = false;
+};
+
+UniformGenerator generator;
+
+UniformGenerator& SeededGenerator() {
+  if (!generator.Seeded()) SeedRandomFromTimer();
+  return generator;
+}
+
+// Taylor coefficients (-1)^k / (2k)! of the cosine.
+constexpr int CosineTerms = 12;
+constexpr std::array<double, CosineTerms> CosineCoefficients = [] {
+  std::array<double, CosineTerms> c{};
+  double factorial = 1;
+  for (int k = 0; k < CosineTerms; ++k) {
+    if (k > 0) factorial *= (2.0 * k - 1) * (2.0 * k);
+    c[k] = (k % 2 == 0 ? 1 : -1) / factorial;
+  }
+  return c;
+}();
+
+// cos(angle) for angle in [0, 2 pi + 1e-9], to about 1e-15. The library cosine spends most of a
+// deviate's time on its general argument reduction; here whole half turns are split off and the
+// rest, at most a quarter turn, goes through the series in two interleaved chains.
+double CosineOfAngle(double angle) {
+  const int halfTurns = static_cast<int>(angle * (1 / std::numbers::pi) + 0.5);
+  const double theta = angle - halfTurns * std::numbers::pi;
+  const double t2 = theta * theta;
+  const double t4 = t2 * t2;
+  double even = CosineCoefficients[CosineTerms - 2];
+  double odd = CosineCoefficients[CosineTerms - 1];
+  for (int k = CosineTerms - 4; k >= 0; k -= 2) {
+    even = even * t4 + CosineCoefficients[k];
+    odd = odd * t4 + CosineCoefficients[k + 1];
+  }
+  return (even + odd * t2) * (1 - 2 * (halfTurns & 1));
+}
+
+}  // namespace
+
+void SeedRandomFromTimer() { SeedRandom(std::bit_cast<std::uint64_t>(platform().Timer())); }
+
+void SeedRandom(std::uint64_t seed) { generator.Seed(seed); }
+
+Single UniformRandom() { return SeededGenerator().Next(); }
+
+void NormalRandom() {
+  UniformGenerator& uniform = SeededGenerator();
+  std::vector<Single>& x = G.XValues;
+  for (std::size_t i = 1; i < x.size(); ++i) {
+    // The addend keeps the logarithm finite for a uniform 0: no deviate exceeds 6.786.
+    const double a = std::log(static_cast<double>(uniform.Next()) + 1e-10);
+    const Single u2 = uniform.Next();
+    const double c = CosineOfAngle(u2 * 6.283185308);
+    x[i] = static_cast<Single>(std::sqrt(-2 * a) * c);
+  }
+}

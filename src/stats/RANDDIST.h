@@ -1,0 +1,17 @@
+#pragma once
+// Standard normal deviates for the Monte Carlo engine, and the uniform generator behind them.
+#include <cstdint>
+
+#include "state/Types.h"
+
+// Seeds the uniform generator from the system timer; the engine does this at the start of each
+// run. A generator that was never seeded seeds itself this way on first use.
+void SeedRandomFromTimer();
+// Seeds the uniform generator with a fixed value: the same seed gives the same sequence.
+void SeedRandom(std::uint64_t seed);
+// The next uniform number in [0, 1), a multiple of 2^-24.
+Single UniformRandom();
+// Fills G.XValues(1 to its upper bound) with independent standard normal deviates by the cosine
+// member of the Box-Muller pair. XValues is used 1-based: element 0 is left alone, and a vector
+// of size d + 1 receives d deviates.
+void NormalRandom();
