@@ -55,7 +55,20 @@ TEST_F(NormalEstimation, ParameterLists) {
       {"CI 1 1s with df", withDf, {22, 101, 100, 2, 85, 36}},
       {"PE 1 2s with df and groups", withBoth, {143, 19, 2, 4, 5, 17}},
   };
-  for (const Case& c : cases) EXPECT_EQ(ParameterList(), (ApplyNormalDesign(c.design), c.list)) << c.name;
+  for (const Case& c : cases) {
+    ApplyNormalDesign(c.design);
+    EXPECT_EQ(ParameterList(), c.list) << c.name;
+  }
+}
+
+// A Monte Carlo session offers no boxes: a tick left from another session adds no position.
+TEST_F(NormalEstimation, BoxesNotOfferedAddNoPosition) {
+  NormalDesign d = Estimation(1, ConfInterval, 1);
+  d.dfOption = 1;
+  ApplyNormalDesign(d);
+  G.NoOfChecks = 0;
+  FamilyParameters();
+  EXPECT_EQ(ParameterList(), (std::vector<Integer>{22, 101, 100, 2, 85}));
 }
 
 TEST_F(NormalEstimation, VarianceDesignsNameTheVariance) {

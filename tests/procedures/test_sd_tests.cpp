@@ -7,6 +7,7 @@
 
 #include "NormalDesignFixture.h"
 #include "procedures/TESTS2.h"
+#include "stats/PROBDIST.h"
 
 namespace {
 
@@ -92,6 +93,18 @@ TEST_F(SdTests, NoEffectGivesThePowerOfTheLevel) {
     TypeValues({0.05, 0, 1.3, 1.3, 25, 40});
     EXPECT_NEAR(FamilyResidual(), 0.05, 0.001) << (left ? "left" : "right");
   }
+}
+
+// F quantiles cap a degree of freedom above 1000 when the other is 10 or less; the cdf that
+// follows uses the capped value.
+TEST_F(SdTests, CappedDegreesOfFreedomCarryIntoTheCdf) {
+  ApplyNormalDesign(SdDesign(3, 2, 1, 1, 0));
+  TypeValues({0.05, 0, 1, 2, 8, 3000});
+  Single f2 = 2999, f1 = 7;
+  const Single critical = FQuantile(0.95f, f2, f1);
+  ASSERT_EQ(f2, 1000);
+  EXPECT_DOUBLE_EQ(FamilyResidual(), 1 - FCdf(Single(critical / 4.0), f2, f1));
+  EXPECT_NE(FamilyResidual(), 1 - FCdf(Single(critical / 4.0), 2999, f1));
 }
 
 TEST_F(SdTests, ResidualIsPowerMinusRequiredPower) {
