@@ -1,14 +1,129 @@
 #include "procedures/TESTNOR.h"
 
+#include <cmath>
+
 #include "design/INITSMP.h"
+#include "output/DIMGNRL.h"
+#include "procedures/CHECKSEARCH.h"
+#include "stats/PROBDIST.h"
+#include "stats/RANDDIST.h"
 #include "state/DIMGLOB.h"
+
+Integer EffectChoice = 0;
+Integer SdChoice = 0;
 
 namespace {
 
+constexpr Double Pi = 3.141592654;
+constexpr Double Unbounded = 99999;  // value limits of the H0/H1 entries
+
+// Catalogue indexes of the list entries.
+constexpr Integer SignificanceLevel = 0, Power = 1, StandardDeviation = 2, SdOfDifference = 3,
+                  SampleSize1 = 4, SampleSize2Ratio = 5, LeftLimit = 6, RightLimit = 7,
+                  SampleSize2 = 37, SampleSize2Difference = 38, H0Mean = 57, H1Mean = 58,
+                  H1MeanDifference = 59, H1MeanRatio = 60, H0Difference = 61,
+                  H1Difference = 62, SampleSize = 85, H1Mean1 = 86, H1Mean2 = 87,
+                  H1Mean2Ratio = 88, H0MeanOfDiff = 157, H1MeanOfDiff = 158,
+                  H1MeanOfDiffDifference = 159, H1MeanOfDiffRatio = 160, Sd1 = 216, Sd2 = 217,
+                  Sd2Difference = 218, Sd2Ratio = 219;
+
 // A design of the Normal distribution's entry 0: the standard deviation is known.
 bool KnownSigma() { return !IsTrue(G.TestSelected) && G.ParListIndex == 0; }
-
 bool PairedTTest() { return IsTrue(G.TestSelected) && G.TestIndex == TestPairedT; }
+// Two samples whose standard deviations are given separately.
+bool TwoKnownSds() { return TwoSamples() && KnownSigma(); }
+
+Double P(Integer k) { return G.ParValues[k]; }
+Single PS(Integer k) { return static_cast<Single>(G.ParValues[k]); }
+
+Integer ChoiceOfGroup(Integer frame) { return G.IntParChoice[G.IntParGroup[frame]]; }
+
+bool FirstBoxTicked() {
+  return G.NoOfChecks > 0 && G.OptionValue[G.CheckOption[0]] == 1;
+}
+
+// The H0 entry and the H1 entry of a one-sample design (1 or 2 tails).
+Integer OneSampleH0Entry() { return PairedTTest() ? H0MeanOfDiff : H0Mean; }
+Integer OneSampleH1Entry() {
+  return PairedTTest() ? ChooseInt(EffectChoice, H1MeanOfDiff, H1MeanOfDiffDifference,
+                                   H1MeanOfDiffRatio)
+                       : ChooseInt(EffectChoice, H1Mean, H1MeanDifference, H1MeanRatio);
+}
+
+void SetEffectEntries(const MeanPositions& p) {
+  if (TwoOneSided()) {
+    G.ParIndex[2] = LeftLimit;
+    G.ParIndex[3] = RightLimit;
+  } else {
+    G.ParIndex[2] = TwoSamples() ? H0Difference : OneSampleH0Entry();
+  }
+  if (!TwoSamples()) {
+    G.ParIndex[p.effect] = TwoOneSided() ? H1Mean : OneSampleH1Entry();
+  } else {
+    if (p.meanPair) G.ParIndex[p.effect] = H1Mean1;
+    G.ParIndex[p.effect + (p.meanPair ? 1 : 0)] =
+        ChooseInt(EffectChoice, H1Mean2, H1Difference, H1Mean2Ratio);
+  }
+}
+
+void SetSdAndSizeEntries(const MeanPositions& p) {
+  if (TwoKnownSds()) {
+    G.ParIndex[p.sd] = Sd1;
+    G.ParIndex[p.sd + 1] = ChooseInt(SdChoice, Sd2, Sd2Difference, Sd2Ratio);
+  } else {
+    const bool differences = PairedTTest() && !TwoOneSided();
+    G.ParIndex[p.sd] = differences ? SdOfDifference : StandardDeviation;
+  }
+  if (TwoSamples()) {
+    G.ParIndex[p.size1] = SampleSize1;
+    G.ParIndex[p.size2] = ChooseInt(G.EffectForm, SampleSize2, SampleSize2Difference,
+                                    SampleSize2Ratio);
+  } else {
+    G.ParIndex[p.size1] = SampleSize;
+  }
+}
+
+// The pair's second member must give a value inside the first member's catalogue range.
+bool CheckPair(Integer first, Integer choice) {
+  const Integer index = G.ParIndex[first];
+  return CheckSecondValue(first, Integer(first + 1), G.ParLowLimit[index],
+                          G.ParHighLimit[index], choice);
+}
+
+void LimitPair(Double& lo, Double& hi, Integer first, Integer choice) {
+  const Integer index = G.ParIndex[first];
+  LimitSecondValue(lo, hi, first, G.ParLowLimit[index], G.ParHighLimit[index], choice);
+}
+
+// Rules for the H0 and H1 entries of designs with one or two tails.
+void LimitTestEffect(Double& lo, Double& hi, const MeanPositions& p) {
+  if (!TwoSamples()) {
+    // H0 cannot be solved when H1 is given as a difference from it.
+    if (G.CalcPar == 2 && EffectChoice == 1) lo = hi;
+    else LimitEffectPair(lo, hi, 2, -Unbounded, Unbounded, EffectChoice);
+  } else if (p.meanPair) {
+    LimitEffectPair2(lo, hi, P(2), 2, -Unbounded, Unbounded, EffectChoice);
+  } else if (G.CalcPar == 2) {
+    LimitByH1(lo, hi, P(3));
+  } else if (G.CalcPar == 3) {
+    LimitByH0(lo, hi, P(2));
+  }
+}
+
+// Rules for the H1 entries of equivalence designs: H1 lies on the tail's side of the midpoint
+// of the limits.
+void LimitEquivalenceEffect(Double& lo, Double& hi, const MeanPositions& p) {
+  const Double middle = (P(2) + P(3)) / 2;
+  if (p.meanPair) {
+    if (G.CalcPar == p.effect || G.CalcPar == p.effect + 1) {
+      const Integer index = G.ParIndex[p.effect];
+      LimitEffectPair2(lo, hi, middle, Integer(p.effect - 1), G.ParLowLimit[index],
+                       G.ParHighLimit[index], EffectChoice);
+    }
+  } else if (G.CalcPar == p.effect) {
+    LimitByH0(lo, hi, middle);
+  }
+}
 
 }  // namespace
 
@@ -20,4 +135,221 @@ void NormalOptions() {
   } else if (!TwoOneSided()) {
     OfferGroups({Integer(PairedTTest() ? 21 : 0)});
   }
+}
+
+MeanPositions MeanDesignPositions() {
+  MeanPositions p;
+  p.effect = TwoOneSided() ? 4 : 3;
+  p.meanPair = TwoSamples() && EffectChoice != 1;
+  p.sd = Integer(p.effect + (p.meanPair ? 2 : 1));
+  p.size1 = Integer(p.sd + (TwoKnownSds() ? 2 : 1));
+  p.size2 = TwoSamples() ? Integer(p.size1 + 1) : Integer(-1);
+  p.last = TwoSamples() ? p.size2 : p.size1;
+  return p;
+}
+
+void NormalParameters() {
+  EffectChoice = ChoiceOfGroup(0);
+  SdChoice = TwoKnownSds() ? ChoiceOfGroup(1) : Integer(0);
+  if (TwoSamples()) G.EffectForm = ChoiceOfGroup(TwoKnownSds() ? 2 : 1);
+  G.NonParametric = ToFlag(KnownSigma() && FirstBoxTicked());
+
+  const MeanPositions p = MeanDesignPositions();
+  G.ParIndex[0] = SignificanceLevel;
+  G.ParIndex[1] = Power;
+  SetEffectEntries(p);
+  SetSdAndSizeEntries(p);
+  G.LastPar = p.last;
+}
+
+MeanValues ReadMeanValues() {
+  const MeanPositions p = MeanDesignPositions();
+  MeanValues v;
+  if (TwoOneSided()) {
+    v.lower = PS(2);
+    v.upper = PS(3);
+    v.h0 = v.lower;
+  } else {
+    v.h0 = PS(2);
+  }
+  if (p.meanPair) {
+    const Single m1 = PS(p.effect);
+    v.h1 = SecondValue(Integer(p.effect + 1), m1, EffectChoice) - m1;
+  } else if (!TwoSamples() && !TwoOneSided()) {
+    v.h1 = SecondValue(p.effect, v.h0, EffectChoice);
+  } else {
+    v.h1 = PS(p.effect);
+  }
+  v.sd1 = PS(p.sd);
+  v.sd2 = TwoKnownSds() ? SecondValue(Integer(p.sd + 1), v.sd1, SdChoice) : v.sd1;
+  v.n1 = PS(p.size1);
+  if (TwoSamples()) v.n2 = SecondValue(p.size2, v.n1, G.EffectForm);
+  return v;
+}
+
+Single MeanStandardError(const MeanValues& v) {
+  const Double sd1 = v.sd1, sd2 = v.sd2, n1 = v.n1, n2 = v.n2;
+  if (!TwoSamples()) return static_cast<Single>(sd1 / std::sqrt(n1));
+  return static_cast<Single>(std::sqrt(sd2 * sd2 / n2 + sd1 * sd1 / n1));
+}
+
+Single RankStandardError(const MeanValues& v) {
+  const Double sd1 = v.sd1, sd2 = v.sd2, n1 = v.n1, n2 = v.n2;
+  if (!TwoSamples()) {
+    const Double n = n1;
+    return static_cast<Single>(sd1 * std::sqrt(n * (n + 1) * (2 * n + 1) * Pi / 24) /
+                               (n * (n - 1) / 2 + n / std::sqrt(2.0)));
+  }
+  return static_cast<Single>(
+      std::sqrt((sd1 * sd1 + sd2 * sd2) * Pi * (n1 + n2 + 1) / 6 / n1 / n2));
+}
+
+bool NormalCheck() {
+  if (TwoSamples()) {
+    const MeanPositions p = MeanDesignPositions();
+    if (TwoKnownSds() && !CheckPair(p.sd, SdChoice)) return false;
+    if (!CheckPair(p.size1, G.EffectForm)) return false;
+  }
+  return !TwoOneSided() || CheckOrder(3);
+}
+
+void NormalSearchInterval(Double& lo, Double& hi) {
+  const MeanPositions p = MeanDesignPositions();
+  if (TwoOneSided()) LimitEquivalenceEffect(lo, hi, p);
+  else LimitTestEffect(lo, hi, p);
+  if (TwoSamples()) {
+    if (TwoKnownSds()) LimitPair(lo, hi, p.sd, SdChoice);
+    if (G.CalcPar == p.size1) LimitSize1(p.size2, lo, hi);
+    else if (G.CalcPar == p.size2) LimitSize2(p.size1, lo, hi);
+  }
+  if (TwoOneSided()) OrderLimits(2, lo, hi);
+}
+
+Double StdScore(Single x, Single s0, Single se, Single z) {
+  if (se <= 0) return NoValue;
+  return (Double(x) - Double(s0) * z) / se;
+}
+
+Double PowerOneSided(Single x, Single s0, Single se, Single z) {
+  return NormalCdf(static_cast<Single>(StdScore(x, s0, se, z)));
+}
+
+Double PowerTwoSided(Single x, Single s0, Single se, Single z) {
+  return Double(NormalCdf(static_cast<Single>(StdScore(x, s0, se, z)))) + 1 -
+         NormalCdf(static_cast<Single>(StdScore(x, s0, se, -z)));
+}
+
+Double PowerEquivalence(Single a1, Single a2, Single sL, Single sR, Single se, Single z) {
+  return Double(NormalCdf(static_cast<Single>(StdScore(a1, sL, se, z)))) +
+         NormalCdf(static_cast<Single>(StdScore(a2, sR, se, z))) - 1;
+}
+
+Double NormalPowerResidual(const Single& d, const Single& se, const Single& a1,
+                           const Single& a2) {
+  const Double alpha = P(0);
+  Double power;
+  switch (G.NoOfTails) {
+    case 1: {
+      const Single z = NormalQuantile(static_cast<Single>(1 - alpha));
+      power = IsTrue(G.LeftTail) ? 1 - PowerOneSided(d, se, se, -z)
+                                 : PowerOneSided(d, se, se, z);
+      break;
+    }
+    case 2:
+      power = PowerTwoSided(std::fabs(d), se, se, NormalQuantile(static_cast<Single>(1 - alpha / 2)));
+      break;
+    case 3:
+      power = PowerEquivalence(a1, a2, se, se, se, NormalQuantile(static_cast<Single>(1 - alpha)));
+      break;
+    default:
+      return 0;
+  }
+  return power - P(1);
+}
+
+Double NormalResidual() {
+  const MeanValues v = ReadMeanValues();
+  const bool ranks = IsTrue(G.NonParametric) && !TwoOneSided();
+  const Single se = ranks ? RankStandardError(v) : MeanStandardError(v);
+  const Single d = v.h1 - v.h0;
+  const Single a1 = v.h1 - v.lower;
+  const Single a2 = v.upper - v.h1;
+  return NormalPowerResidual(d, se, a1, a2);
+}
+
+// ---- Simulation
+
+void NormalSimSetup(Single& h0, Single& h1, Single& lower, Single& upper, Single& sd1,
+                    Single& sd2) {
+  const MeanValues v = ReadMeanValues();
+  h0 = v.h0;
+  h1 = v.h1;
+  lower = v.lower;
+  upper = v.upper;
+  // The t family passes one variable for both: sd2 equals sd1 there.
+  sd1 = v.sd1;
+  sd2 = v.sd2;
+  CapEffect(h0, h1, lower, upper, sd1);
+}
+
+void DrawNormalDeviates(Integer count) {
+  G.XValues.resize(static_cast<std::size_t>(count) + 1);
+  NormalRandom();
+}
+
+namespace {
+
+// The sum of k new observations of a normal sample, drawn with one deviate.
+Single SumOfObservations(Integer k, Single sd) {
+  DrawNormalDeviates(1);
+  return static_cast<Single>(G.XValues[1] * sd * std::sqrt(Double(k)));
+}
+
+}  // namespace
+
+void NormalSimGenerate(Integer d1, Integer d2, Single effect, Single sd1, Single sd2,
+                       Single& sum1, Single& sum2) {
+  if (!TwoSamples()) {
+    if (d1 > 0) sum1 = sum1 + SumOfObservations(d1, sd1) + d1 * effect;
+    sum2 = 0;
+    return;
+  }
+  // The effect is carried by sample 2.
+  if (d1 > 0) sum1 = sum1 + SumOfObservations(d1, sd1);
+  if (d2 > 0) sum2 = sum2 + SumOfObservations(d2, sd2) + d2 * effect;
+}
+
+void NormalSimPValue(Integer n1, Integer n2, Single sum1, Single sum2, Single h0, Single lower,
+                     Single upper, Single sd1, Single sd2, Single& p) {
+  if (n1 == 0 || (TwoSamples() && n2 == 0)) {
+    p = 1;
+    return;
+  }
+  Single x, se;
+  if (TwoSamples()) {
+    x = sum2 / n2 - sum1 / n1;
+    se = static_cast<Single>(std::sqrt(Double(sd1) * sd1 / n1 + Double(sd2) * sd2 / n2));
+  } else {
+    x = sum1 / n1;
+    se = static_cast<Single>(sd1 / std::sqrt(Double(n1)));
+  }
+  p = NormalTestPValue(x, h0, se, lower, upper);
+}
+
+Single TailPValue(Single x, Single h0, Single se, Single lower, Single upper,
+                  const std::function<Single(Single)>& cdf) {
+  switch (G.NoOfTails) {
+    case 1: {
+      const Single below = cdf((x - h0) / se);
+      return IsTrue(G.LeftTail) ? below : 1 - below;
+    }
+    case 2: return 2 * (1 - cdf(std::fabs(x - h0) / se));
+    case 3: return MaxSng(1 - cdf((x - lower) / se), cdf((x - upper) / se));
+    default: return 0;
+  }
+}
+
+Single NormalTestPValue(Single x, Single h0, Single se, Single lower, Single upper) {
+  if (se <= 0) return 0;
+  return TailPValue(x, h0, se, lower, upper, NormalCdf);
 }

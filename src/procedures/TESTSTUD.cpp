@@ -1,9 +1,43 @@
 #include "procedures/TESTSTUD.h"
 
+#include <cmath>
+
 #include "design/INITSMP.h"
 #include "design/SELLIST.h"
 #include "procedures/TESTNOR.h"
+#include "stats/PROBDIST.h"
 #include "state/DIMGLOB.h"
+
+Integer DfOption = 0;
+Integer GroupsOption = 0;
+
+namespace {
+
+// Catalogue indexes of the appended entry.
+constexpr Integer NoOfGroupsEntry = 17, DegreesOfFreedomEntry = 36;
+
+// Box i is offered and ticked.
+Integer BoxTicked(Integer i) {
+  return Integer(i < G.NoOfChecks && G.OptionValue[G.CheckOption[i]] == 1 ? 1 : 0);
+}
+
+// The position a ticked option appends after the mean design's list.
+Integer OptionPosition() { return Integer(MeanDesignPositions().last + 1); }
+
+Single DegreesOfFreedom(const MeanValues& v) {
+  const bool two = TwoSamples();
+  Single df = two ? v.n1 + v.n2 - 2 : v.n1 - 1;
+  const Single option = DfOption == 1 || GroupsOption == 1
+                            ? static_cast<Single>(G.ParValues[OptionPosition()])
+                            : 0;
+  if (DfOption == 1) df = option;
+  // Error degrees of freedom of a one-way analysis of variance: groups of size n, or one group
+  // of size n1 and the others of size n2.
+  if (GroupsOption == 1) df = two ? (v.n1 - 1) + (option - 1) * (v.n2 - 1) : (v.n1 - 1) * option;
+  return df;
+}
+
+}  // namespace
 
 void TOptions() {
   const bool test = IsTrue(G.TestSelected);
@@ -20,4 +54,120 @@ void TOptions() {
   NormalOptions();
   if (unpaired) DisableOneSample();
   if (paired) DisableTwoSamples();
+}
+
+void TParameters() {
+  NormalParameters();
+  const bool simulation = MonteCarloSession();
+  DfOption = simulation ? Integer(0) : BoxTicked(0);
+  GroupsOption = simulation ? Integer(0) : BoxTicked(1);
+  if (DfOption == 0 && GroupsOption == 0) return;
+  const Integer k = OptionPosition();
+  G.ParIndex[k] = GroupsOption == 1 ? NoOfGroupsEntry : DegreesOfFreedomEntry;
+  G.LastPar = k;
+}
+
+bool TCheck() { return NormalCheck(); }
+
+void TSearchInterval(Double& lo, Double& hi) { NormalSearchInterval(lo, hi); }
+
+Double TResidual() {
+  const MeanValues v = ReadMeanValues();
+  const Single se = MeanStandardError(v);
+  const Single d = v.h1 - v.h0;
+  const Single a1 = v.h1 - v.lower;
+  const Single a2 = v.upper - v.h1;
+  return TPowerResidual(d, se, a1, a2, DegreesOfFreedom(v));
+}
+
+Double TPowerResidual(const Single& d, const Single& se, const Single& a1, const Single& a2,
+                      const Single& df) {
+  const Double alpha = G.ParValues[0];
+  const Single delta = d / se;
+  Double power;
+  switch (G.NoOfTails) {
+    case 1: {
+      const Single t = StudentTQuantile(static_cast<Single>(1 - alpha), df);
+      power = IsTrue(G.LeftTail) ? Double(NoncentralTCdf(-t, df, delta))
+                                 : 1 - Double(NoncentralTCdf(t, df, delta));
+      break;
+    }
+    case 2: {
+      const Single t = StudentTQuantile(static_cast<Single>(1 - alpha / 2), df);
+      power = 1 - Double(NoncentralTCdf(t, df, delta)) + NoncentralTCdf(-t, df, delta);
+      break;
+    }
+    case 3: {
+      // Both one-sided tests reject: the difference of the two marginal probabilities.
+      const Single t = StudentTQuantile(static_cast<Single>(1 - alpha), df);
+      power = Double(NoncentralTCdf(-t, df, -a2 / se)) - NoncentralTCdf(t, df, a1 / se);
+      break;
+    }
+    default:
+      return 0;
+  }
+  return power - G.ParValues[1];
+}
+
+// ---- Simulation
+
+void TSimSetup(Single& h0, Single& h1, Single& lower, Single& upper, Single& sd) {
+  NormalSimSetup(h0, h1, lower, upper, sd, sd);
+}
+
+namespace {
+
+// count observations of a normal sample, each drawn, into the running sums.
+void AddObservations(Integer count, Single sd, Single effect, Single& sum, Single& sumsq) {
+  if (count <= 0) return;
+  DrawNormalDeviates(count);
+  for (Integer i = 1; i <= count; ++i) {
+    const Single x = G.XValues[i] * sd + effect;
+    sum = sum + x;
+    sumsq = sumsq + x * x;
+  }
+}
+
+// Sum of squared deviations from the mean.
+Single SquaredDeviations(Single sum, Single sumsq, Integer n) { return sumsq - sum * sum / n; }
+
+}  // namespace
+
+void TSimGenerate(Integer d1, Integer d2, Single effect, Single sd1, Single sd2, Single& sum1,
+                  Single& sum2, Single& sumsq1, Single& sumsq2) {
+  if (!TwoSamples()) {
+    AddObservations(d1, sd1, effect, sum1, sumsq1);
+    sum2 = 0;
+    sumsq2 = 0;
+    return;
+  }
+  // The effect is carried by sample 2.
+  AddObservations(d1, sd1, 0, sum1, sumsq1);
+  AddObservations(d2, sd2, effect, sum2, sumsq2);
+}
+
+void TSimPValue(Integer n1, Integer n2, Single sum1, Single sum2, Single sumsq1, Single sumsq2,
+                Single h0, Single lower, Single upper, Single& p) {
+  if (n1 == 0 || (TwoSamples() && n2 == 0)) {
+    p = 1;
+    return;
+  }
+  Single df, x, se;
+  if (TwoSamples()) {
+    df = Single(n1 + n2 - 2);
+    const Double s = std::sqrt(
+        (Double(SquaredDeviations(sum2, sumsq2, n2)) + SquaredDeviations(sum1, sumsq1, n1)) / df);
+    x = sum2 / n2 - sum1 / n1;
+    se = static_cast<Single>(s * std::sqrt(1.0 / n2 + 1.0 / n1));
+  } else {
+    df = Single(n1 - 1);
+    const Double s = std::sqrt(Double(SquaredDeviations(sum1, sumsq1, n1)) / df);
+    x = sum1 / n1;
+    se = static_cast<Single>(s / std::sqrt(Double(n1)));
+  }
+  p = TTestPValue(x, h0, se, lower, upper, df);
+}
+
+Single TTestPValue(Single x, Single h0, Single se, Single lower, Single upper, Single df) {
+  return TailPValue(x, h0, se, lower, upper, [df](Single t) { return StudentTCdf(t, df); });
 }

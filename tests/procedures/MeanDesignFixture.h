@@ -1,0 +1,116 @@
+#pragma once
+// Mean designs for the tests of the z and t families: the design settings, the groups and
+// boxes the families offer, the parameter list and the catalogue's values.
+#include <array>
+#include <string>
+
+#include "output/NumberText.h"
+#include "procedures/DIMROOT.h"
+#include "procedures/TESTNOR.h"
+#include "procedures/TESTSTUD.h"
+#include "state/DIMGLOB.h"
+#include "state/StartUp.h"
+
+namespace meanfixture {
+
+enum class Family { KnownSigma, UnknownSigma, Unpaired, Paired };
+
+inline const char* FamilyName(Family f) {
+  switch (f) {
+    case Family::KnownSigma: return "Normal mean (sd known)";
+    case Family::UnknownSigma: return "Normal mean (sd unknown)";
+    case Family::Unpaired: return "unpaired t-test";
+    case Family::Paired: return "paired t-test";
+  }
+  return "";
+}
+
+struct MeanDesign {
+  Family family = Family::KnownSigma;
+  Integer samples = 1;
+  Integer tails = 2;
+  bool left = false;
+  std::array<Integer, 3> choices{};  // alternative chosen in each offered group frame
+  std::array<bool, 2> boxes{};       // offered boxes ticked
+};
+
+// Settings of the design, then the family's groups and boxes (as the option set-ups offer them)
+// with the choices ticked, then the parameter list and the catalogue values.
+inline void ApplyMeanDesign(const MeanDesign& d) {
+  const bool test = d.family == Family::Unpaired || d.family == Family::Paired;
+  G.TestSelected = ToFlag(test);
+  G.TestIndex = d.family == Family::Paired ? 1 : 0;
+  G.DistIndex = 0;
+  G.ParListIndex = d.family == Family::UnknownSigma ? 1 : 0;
+  G.Procedure = 0;
+  G.NoOfSamples = d.samples;
+  G.NoOfTails = d.tails;
+  G.LeftTail = ToFlag(d.left);
+  G.NoOfIntPar = 0;
+  G.NoOfChecks = 0;
+  G.OptionValue.fill(0);
+  if (d.family == Family::Paired) {
+    G.NoOfChecks = 1;
+    G.CheckOption[0] = 0;
+  } else if (d.family != Family::KnownSigma) {
+    G.NoOfChecks = 2;
+    G.CheckOption[0] = 0;
+    G.CheckOption[1] = 5;
+  }
+  NormalOptions();
+  for (Integer i = 0; i < G.NoOfChecks && i < 2; ++i)
+    G.OptionValue[G.CheckOption[i]] = d.boxes[i] ? 1 : 0;
+  for (Integer k = 0; k < G.NoOfIntPar; ++k) G.IntParChoice[G.IntParGroup[k]] = d.choices[k];
+
+  if (d.family == Family::KnownSigma) NormalParameters();
+  else TParameters();
+  for (Integer i = 0; i <= G.LastPar; ++i) G.ParValues[i] = Val(G.ParDefault[G.ParIndex[i]]);
+}
+
+// The family routines of the design (the Normal distribution's designs are routed to them by
+// its own family).
+inline bool Check(Family f) { return f == Family::KnownSigma ? NormalCheck() : TCheck(); }
+inline void SearchInterval(Family f, Double& lo, Double& hi) {
+  if (f == Family::KnownSigma) NormalSearchInterval(lo, hi);
+  else TSearchInterval(lo, hi);
+}
+inline Double Residual(Family f) {
+  return f == Family::KnownSigma ? NormalResidual() : TResidual();
+}
+
+// The power the design achieves at its current values.
+inline Double AchievedPower(Family f) {
+  const Double required = G.ParValues[1];
+  G.ParValues[1] = 0;
+  const Double power = Residual(f);
+  G.ParValues[1] = required;
+  return power;
+}
+
+struct Solution {
+  bool searched = false;  // the search interval was not empty
+  Double lo = 0, hi = 0;
+  RootResult root;
+};
+
+// Solves position calcPar as the calculation driver does: catalogue limits, the family's
+// search interval, then the root finder on the residual.
+inline Solution Solve(Family f, Integer calcPar) {
+  G.CalcPar = calcPar;
+  Solution s;
+  s.lo = G.ParLowLimit[G.ParIndex[calcPar]];
+  s.hi = G.ParHighLimit[G.ParIndex[calcPar]];
+  SearchInterval(f, s.lo, s.hi);
+  s.searched = s.lo < s.hi;
+  if (s.searched) {
+    s.root = FindRoot(
+        [f, calcPar](Double x) {
+          G.ParValues[calcPar] = x;
+          return Residual(f);
+        },
+        s.lo, s.hi, 0.00001, 500);
+  }
+  return s;
+}
+
+}  // namespace meanfixture
