@@ -258,6 +258,15 @@ TEST_F(NormalEstimation, SimulatedKnownSdInterval) {
   EXPECT_EQ(r.covered, 0);
 }
 
+// With the mean known the squares are taken about it: 6 and 7 about 5 give 1 + 4.
+TEST_F(NormalEstimation, SimulatedVarianceIntervalAboutTheKnownMean) {
+  ApplyNormalDesign(Estimation(2, ConfInterval, 1));
+  const SimulatedInterval r = Simulate(2, 0, {13, 0, 85, 0}, 5, 1, 0, 0.95f);
+  const Double lower = 5 / ChiSquareQuantile(0.975f, 2), upper = 5 / ChiSquareQuantile(0.025f, 2);
+  EXPECT_NEAR(r.width, upper - lower, 1e-4 * upper);
+  EXPECT_EQ(r.covered, 1);  // the true variance 1 lies in [0.68, 98.8]
+}
+
 TEST_F(NormalEstimation, SimulationWithoutObservationsHasNoWidth) {
   struct Case {
     NormalDesign design;
