@@ -1,11 +1,16 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "state/StartUp.h"
+#include "ui/QtPlatform.h"
+#include "ui/frmMain.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QMainWindow main;
-  main.setWindowTitle("Vexalor1.08");
-  main.resize(1024, 768);
-  main.show();
-  return app.exec();
+  QtPlatform qtPlatform;
+  SetPlatform(&qtPlatform);
+  StartUp();
+  FrmMainWindow mainWindow(qtPlatform);
+  const int result = app.exec();
+  SetPlatform(nullptr);
+  return result;
 }

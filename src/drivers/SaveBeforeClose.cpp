@@ -1,4 +1,8 @@
 #include "drivers/SaveBeforeClose.h"
 
-// Empty until the file commands exist; the close question already calls it.
-void SaveBeforeClose() {}
+#include "drivers/SETOTHER.h"
+
+void SaveBeforeClose() {
+  Integer index = FileSaveBeforeClose;
+  FileCommand(index);
+}

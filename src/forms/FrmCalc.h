@@ -3,4 +3,6 @@
 // solves one chosen parameter of the design from the others.
 #include "forms/Controls.h"
 
-struct FrmCalc : Form {};
+struct FrmCalc : Form {
+  TextBox txtHide;  // covers the controls until the window is laid out for its design
+};

@@ -3,4 +3,6 @@
 // the series of a table drawn as curves.
 #include "forms/Controls.h"
 
-struct FrmGraph : Form {};
+struct FrmGraph : Form {
+  TextBox txtHide;  // covers the controls until the window is laid out for its design
+};

@@ -3,4 +3,6 @@
 // running estimates of a simulated design.
 #include "forms/Controls.h"
 
-struct FrmMonte : Form {};
+struct FrmMonte : Form {
+  TextBox txtHide;  // covers the controls until the window is laid out for its design
+};

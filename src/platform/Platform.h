@@ -7,6 +7,14 @@ enum class MsgButtons { OK, OKCancel, YesNoCancel, YesNo };
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 enum class MsgAnswer { OK, Cancel, Yes, No };
 
+// Requests to the help viewer, by their classic command codes.
+enum class HelpRequest { Context = 1, HelpOnHelp = 4, Contents = 15, KeywordSearch = 257 };
+
+// Arrangements of the session windows inside the main window.
+enum class WindowArrangement { Cascade, TileHorizontal, TileVertical, ArrangeIcons };
+
+struct Form;
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -22,6 +30,15 @@ class Platform {
   virtual double Timer();
   // Directory the program was started from (the help files live there).
   virtual std::string ProgramDirectory() { return "."; }
+  // Size of the screen in twips (15 twips to a pixel at 96 dpi).
+  virtual int ScreenWidth() { return 1024 * 15; }
+  virtual int ScreenHeight() { return 768 * 15; }
+  // Opens the help viewer on the help file; context is the topic number for HelpRequest::Context.
+  virtual void ShowHelp(const std::string& /*helpFile*/, HelpRequest /*request*/, int /*context*/) {}
+  // Arranges the session windows of the main window.
+  virtual void ArrangeWindows(WindowArrangement /*arrangement*/) {}
+  // Shows the window of a form modally; returns when it is closed.
+  virtual void ShowModal(Form& /*form*/) {}
 };
 
 // The platform in use; a silent one that answers OK/Yes until another is installed.

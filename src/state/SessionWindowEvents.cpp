@@ -25,13 +25,14 @@ struct WindowLook {
   const char* kindWord;
   int width;
   int height;
+  int helpContext;
 };
 
 constexpr std::array<WindowLook, 4> Looks{{
-    {"Calculation", 8850, 4000},
-    {"Table", 8850, 4800},
-    {"Graph", 8850, 4800},
-    {"Monte Carlo Simulation", 8850, 3000},
+    {"Calculation", 8850, 4000, 101},
+    {"Table", 8850, 4800, 102},
+    {"Graph", 8850, 4800, 103},
+    {"Monte Carlo Simulation", 8850, 3000, 104},
 }};
 
 bool IsKind(Integer kind) { return kind >= KindCalculation && kind <= KindMonteCarlo; }
@@ -64,6 +65,7 @@ void LoadSessionWindow(Integer kind, Form& window) {
   CascadeSessionWindow(window);
   window.Width = Looks[kind].width;
   window.Height = Looks[kind].height;
+  window.HelpContextID = Looks[kind].helpContext;
   window.Loaded = true;
 }
 

@@ -4,13 +4,14 @@
 #include "forms/FrmShowIntPar.h"
 #include "forms/FrmShowPar.h"
 #include "forms/FrmShowSmp.h"
-#include "forms/FrmSplash.h"
 #include "forms/SessionWindows.h"
 #include "platform/Platform.h"
 #include "state/DIMGLOB.h"
 #include "state/DIMSETPAR.h"
 #include "state/LabelTables.h"
+#include "state/ProgramLinks.h"
 #include "state/Sessions.h"
+#include "state/SplashAbout.h"
 
 namespace {
 
@@ -54,9 +55,7 @@ void ShowShell() {
   frmShowIntPar = FrmShowIntPar{};
   FocusRequest.reset();
 
-  frmSplash = FrmSplash{};
-  frmSplash.Loaded = true;
-  frmSplash.Visible = true;
+  LoadSplash();
 }
 
 }  // namespace
@@ -66,6 +65,7 @@ std::string HelpFileName(const std::string& programDirectory) {
 }
 
 void StartUp() {
+  InstallDesignLinks();
   G = DimGlob{};
   G.HelpFile = HelpFileName(platform().ProgramDirectory());
   ResetSessions();

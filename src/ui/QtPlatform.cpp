@@ -1,7 +1,13 @@
 #include "ui/QtPlatform.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QScreen>
+
+#include "ui/HelpViewer.h"
+#include "ui/Twips.h"
 
 namespace {
 
@@ -35,7 +41,38 @@ MsgAnswer FromQtButton(int button) {
   }
 }
 
+// Side by side (vertical) or one below the other (horizontal), each getting an equal share.
+void Tile(QMdiArea& area, bool sideBySide) {
+  QList<QMdiSubWindow*> windows;
+  for (QMdiSubWindow* w : area.subWindowList(QMdiArea::CreationOrder))
+    if (w->isVisible() && !w->isMinimized()) windows.append(w);
+  if (windows.isEmpty()) return;
+  const QSize size = area.viewport()->size();
+  const int n = static_cast<int>(windows.size());
+  for (int i = 0; i < n; ++i) {
+    windows[i]->showNormal();
+    if (sideBySide)
+      windows[i]->setGeometry(size.width() * i / n, 0, size.width() / n, size.height());
+    else
+      windows[i]->setGeometry(0, size.height() * i / n, size.width(), size.height() / n);
+  }
+}
+
+// Minimised windows in a row along the bottom edge.
+void ArrangeIcons(QMdiArea& area) {
+  int left = 0;
+  const int bottom = area.viewport()->height();
+  for (QMdiSubWindow* w : area.subWindowList(QMdiArea::CreationOrder)) {
+    if (!w->isMinimized()) continue;
+    w->move(left, bottom - w->height());
+    left += w->width();
+  }
+}
+
 }  // namespace
+
+QtPlatform::QtPlatform() = default;
+QtPlatform::~QtPlatform() = default;
 
 MsgAnswer QtPlatform::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                              const std::string& title) {
@@ -51,4 +88,29 @@ void QtPlatform::DoEvents() { QApplication::processEvents(); }
 
 std::string QtPlatform::ProgramDirectory() {
   return QApplication::applicationDirPath().toStdString();
+}
+
+int QtPlatform::ScreenWidth() { return Twips(QGuiApplication::primaryScreen()->geometry().width()); }
+
+int QtPlatform::ScreenHeight() {
+  return Twips(QGuiApplication::primaryScreen()->geometry().height());
+}
+
+void QtPlatform::ShowHelp(const std::string& helpFile, HelpRequest request, int context) {
+  if (!help) help = std::make_unique<HelpViewer>();
+  help->Show(QStr(helpFile), request, context);
+}
+
+void QtPlatform::ArrangeWindows(WindowArrangement arrangement) {
+  if (mdiArea == nullptr) return;
+  switch (arrangement) {
+    case WindowArrangement::Cascade: mdiArea->cascadeSubWindows(); break;
+    case WindowArrangement::TileHorizontal: Tile(*mdiArea, false); break;
+    case WindowArrangement::TileVertical: Tile(*mdiArea, true); break;
+    case WindowArrangement::ArrangeIcons: ArrangeIcons(*mdiArea); break;
+  }
+}
+
+void QtPlatform::ShowModal(Form& form) {
+  if (const auto show = modalShows.find(&form); show != modalShows.end()) show->second();
 }

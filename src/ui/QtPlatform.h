@@ -1,19 +1,42 @@
 #pragma once
 // The platform services of the desktop program, backed by Qt.
+#include <functional>
+#include <map>
+#include <memory>
+
 #include "platform/Platform.h"
 
+class QMdiArea;
 class QWidget;
+class HelpViewer;
 
 class QtPlatform : public Platform {
  public:
+  QtPlatform();
+  ~QtPlatform() override;
+
   MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                    const std::string& title) override;
   void DoEvents() override;
   std::string ProgramDirectory() override;
+  int ScreenWidth() override;
+  int ScreenHeight() override;
+  void ShowHelp(const std::string& helpFile, HelpRequest request, int context) override;
+  void ArrangeWindows(WindowArrangement arrangement) override;
+  void ShowModal(Form& form) override;
 
   // Message boxes are modal to this window (the main window once it exists).
   void SetDialogParent(QWidget* parent) { dialogParent = parent; }
+  // The area that holds the session windows.
+  void SetMdiArea(QMdiArea* area) { mdiArea = area; }
+  // How the window of a form is shown modally.
+  void RegisterModal(const Form* form, std::function<void()> show) { modalShows[form] = std::move(show); }
+
+  HelpViewer* Help() const { return help.get(); }
 
  private:
   QWidget* dialogParent = nullptr;
+  QMdiArea* mdiArea = nullptr;
+  std::map<const Form*, std::function<void()>> modalShows;
+  std::unique_ptr<HelpViewer> help;
 };

@@ -131,6 +131,17 @@ TEST(CentralDistributions, ArgumentsOutsideTheRangeGiveNaN) {
   EXPECT_EQ(StudentTCdf(-INFINITY, 5), 0.0f);
 }
 
+// The smallest coefficients of the polynomials only show where the formulas have left their
+// range of accuracy; these values of the far tails pin them.
+TEST(CentralDistributions, FarTailValuesPinTheSmallCoefficients) {
+  struct Case { Single p, z; };
+  for (const Case& c : {Case{1e-5f, 4.20652f}, Case{1e-6f, 4.31541f}, Case{3e-7f, 3.839091f}}) {
+    EXPECT_NEAR(UpperQuantile(c.p), c.z, 2e-6) << "p = " << c.p;
+  }
+  EXPECT_NEAR(NormalQuantile(1e-7f), -5.199082, 2e-6);
+  EXPECT_NEAR(UpperTail(6) / 1.248062e-9, 1, 5e-7);
+}
+
 // --- Error envelopes against the oracle -------------------------------------------------------
 
 // 7.5e-8 is the error of the handbook formula; t, P and the result held as Singles add up to

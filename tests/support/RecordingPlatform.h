@@ -6,6 +6,12 @@
 
 #include "platform/Platform.h"
 
+struct HelpShown {
+  std::string helpFile;
+  HelpRequest request;
+  int context;
+};
+
 struct ShownMessage {
   std::string text;
   MsgButtons buttons;
@@ -21,10 +27,18 @@ class RecordingPlatform : public Platform {
   MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                    const std::string& title) override;
   double Timer() override { return timer; }
+  void ShowHelp(const std::string& helpFile, HelpRequest request, int context) override {
+    helpShown.push_back({helpFile, request, context});
+  }
+  void ArrangeWindows(WindowArrangement arrangement) override { arrangements.push_back(arrangement); }
+  void ShowModal(Form& form) override { modalForms.push_back(&form); }
   void Beep() override { ++beeps; }
 
   std::vector<ShownMessage> messages;
   std::deque<MsgAnswer> answers;  // used front first; OK/Yes when empty
   double timer = 0;
+  std::vector<HelpShown> helpShown;
+  std::vector<WindowArrangement> arrangements;
+  std::vector<Form*> modalForms;
   int beeps = 0;
 };

@@ -1,0 +1,45 @@
+#pragma once
+// The help window: shows the program's HTML help topics by context number, with a contents
+// page, a keyword search and a page on using help.
+#include <QWidget>
+
+#include "platform/Platform.h"
+
+class QLineEdit;
+class QListWidget;
+class QTabWidget;
+class QTextBrowser;
+
+class HelpViewer : public QWidget {
+  Q_OBJECT
+ public:
+  explicit HelpViewer(QWidget* parent = nullptr);
+
+  // Opens the help documents of the help file (they live in the folder "help" beside it).
+  void Show(const QString& helpFile, HelpRequest request, int context);
+
+  // The topic on view, for example "101.html".
+  QString CurrentPage() const;
+  QTabWidget* Tabs() const { return tabs; }
+  QLineEdit* SearchBox() const { return searchBox; }
+  QListWidget* SearchResults() const { return results; }
+
+ private:
+  void Open(const QString& page);
+  void LoadKeywords();
+  void Search(const QString& text);
+
+  QString folder;
+  QTabWidget* tabs;
+  QTextBrowser* contents;
+  QLineEdit* searchBox;
+  QListWidget* results;
+  QTextBrowser* topic;
+  // Page file and its title and keywords, for the search.
+  struct Entry {
+    QString page;
+    QString title;
+    QString keywords;
+  };
+  std::vector<Entry> entries;
+};
