@@ -6,6 +6,7 @@
 
 #include "output/NumberText.h"
 #include "procedures/DIMROOT.h"
+#include "procedures/FamilyDispatch.h"
 #include "procedures/TESTNOR.h"
 #include "procedures/TESTSTUD.h"
 #include "state/DIMGLOB.h"
@@ -67,16 +68,11 @@ inline void ApplyMeanDesign(const MeanDesign& d) {
   for (Integer i = 0; i <= G.LastPar; ++i) G.ParValues[i] = Val(G.ParDefault[G.ParIndex[i]]);
 }
 
-// The family routines of the design (the Normal distribution's designs are routed to them by
-// its own family).
+// The family's own value check; search interval and residual are reached through the dispatch,
+// as the calculation driver reaches them (the Normal distribution routes to these families).
 inline bool Check(Family f) { return f == Family::KnownSigma ? NormalCheck() : TCheck(); }
-inline void SearchInterval(Family f, Double& lo, Double& hi) {
-  if (f == Family::KnownSigma) NormalSearchInterval(lo, hi);
-  else TSearchInterval(lo, hi);
-}
-inline Double Residual(Family f) {
-  return f == Family::KnownSigma ? NormalResidual() : TResidual();
-}
+inline void SearchInterval(Family, Double& lo, Double& hi) { FamilySearchInterval(lo, hi); }
+inline Double Residual(Family) { return FamilyResidual(); }
 
 // The power the design achieves at its current values.
 inline Double AchievedPower(Family f) {
