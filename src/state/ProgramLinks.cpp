@@ -3,6 +3,8 @@
 #include "design/DesignLinks.h"
 #include "drivers/SETOTHER.h"
 #include "forms/SessionWindows.h"
+#include "output/DIMGNRL.h"
+#include "procedures/FamilyDispatch.h"
 #include "state/DIMGLOB.h"
 #include "state/Sessions.h"
 #include "state/SplashAbout.h"
@@ -34,6 +36,8 @@ void InstallDesignLinks() {
   designLinks.UnloadSplash = UnloadSplash;
   designLinks.NewCalculation = NewCalculation;
   designLinks.SessionWindowHelpContext = SetCurrentWindowHelpContext;
+  designLinks.FamilyParameters = FamilyParameters;
+  designLinks.SeparateTableParams = SeparateTableParams;
   designLinks.StoreSession = StoreSession;
   designLinks.FocusSessionWindow = FocusCurrentWindow;
 }

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <string>
 
-#include "design/DesignLinks.h"
 #include "drivers/SETOTHER.h"
 #include "drivers/SessionFile.h"
 #include "drivers/SessionFormat.h"
@@ -22,15 +21,7 @@ namespace {
 
 class SessionFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    StartUp();
-    designLinks = DesignLinks{};
-    // The t test's list as far as these tests need it: four positions of the catalogue.
-    designLinks.FamilyParameters = [] {
-      G.LastPar = 4;
-      G.ParIndex = {0, 1, 5, 6, 7};
-    };
-  }
+  void SetUp() override { StartUp(); }
 
   // A session of the kind holding the record, marked Changed as a stored calculation is.
   static Integer SessionWith(const SessionRec& rec) {
@@ -100,7 +91,7 @@ TEST_F(SessionFileTest, FailedSaveLeavesTheOldFileTellsWhyAndKeepsChanged) {
   EXPECT_TRUE(IsTrue(G.SessionFlags[session].Changed));
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].text,
-            "The file " + target + " could not be saved: its texts hold 1649 characters, more "
+            "The file " + target + " could not be saved: its texts hold 1653 characters, more "
             "than the 1094 a parameter-settings file has room for.");
   EXPECT_EQ(platform.messages[0].icon, MsgIcon::Exclamation);
   EXPECT_EQ(FilesIn(), 1u);
@@ -167,7 +158,9 @@ TEST_F(SessionFileTest, OpenAddsASessionOfTheStoredKindWithItsOwnWindow) {
   EXPECT_FALSE(IsTrue(G.SessionFlags[4].Changed));
   EXPECT_FALSE(IsTrue(G.ResultValid));
   EXPECT_EQ(G.TestName, "Student's unpaired t-test");
-  EXPECT_EQ(G.ParDefault[G.ParIndex[4]], "20");
+  EXPECT_EQ(G.LastPar, 6);
+  EXPECT_EQ(G.ParDefault[G.ParIndex[3]], "0.5");
+  EXPECT_EQ(G.ParDefault[G.ParIndex[5]], "20");
 }
 
 TEST_F(SessionFileTest, FileWithoutADesignIsIgnoredSilently) {

@@ -293,10 +293,11 @@ TEST_F(SessionBookkeeping, ReactivatingTheCurrentWindowKeepsItsDesignUnlessCalcu
 
   AddSession(KindCalculation);
   CalculateAndStore();
+  G.LastPar = 0;
   ActivateSessionWindow(KindCalculation, 1);  // record has LastPar > 0: reloaded from it
   EXPECT_EQ(G.CurSession, 2);
   EXPECT_EQ(G.ResultValid, 0);
-  EXPECT_EQ(G.LastPar, 0);
+  EXPECT_EQ(G.LastPar, 3);
 }
 
 TEST_F(SessionBookkeeping, MonteCarloActivationRestrictsTheTestMenu) {

@@ -8,7 +8,9 @@
 
 #include "state/DIMGLOB.h"
 
-// A Calculation record of the two-sided unpaired t test as the program stores it.
+// A Calculation record of the two-sided unpaired t test as the program stores it: positions
+// significance level, power, H0 and H1 difference, standard deviation, sample size 1 and the
+// ratio of sample size 2 to sample size 1; the power is the parameter to calculate.
 inline SessionRec UnpairedTCalculation() {
   SessionRec r;
   r.Kind = KindCalculation;
@@ -19,13 +21,19 @@ inline SessionRec UnpairedTCalculation() {
   r.TestName = "Student's unpaired t-test";
   r.NoOfSamples = 2;
   r.NoOfTails = 2;
+  r.NoOfIntPar = 2;
+  r.IntParGroup = {1, 2, 0, 0};
+  r.IntParChoice[1] = 1;
+  r.IntParChoice[2] = 2;
+  r.NoOfChecks = 2;
+  r.CheckOption = {0, 5, 0};
   r.CalcPar = 1;
   r.XPar = 2;
   r.ZPar = 0;
-  r.XParIndex = -1;
-  r.ZParIndex = -1;
-  r.LastPar = 4;
-  r.ValueText = {"0.05", "0.8", "1", "1", "20"};
+  r.XParIndex = 61;
+  r.ZParIndex = 0;
+  r.LastPar = 6;
+  r.ValueText = {"0.05", "0.8", "0", "0.5", "1", "20", "1"};
   return r;
 }
 
