@@ -103,4 +103,21 @@ TEST_F(BatchTest, TheProgramKeepsItsStreamsAndStatusesApart) {
                    "vexalor-batch: cannot read " + missing + "\n");
 }
 
+TEST_F(BatchTest, UnknownLabelsAreRefusedWithTheLabelsOfTheDesign) {
+  const std::string file = FileWith(UnpairedTCalculation());
+  const std::string labels =
+      " (labels: Significance Level, Power, H0: Mean 2 - Mean 1, H1: Mean 2 - Mean 1, "
+      "Standard Deviation, Sample Size 1, Sample Size 2 / Sample Size 1)\n";
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--solve", "power", file},
+        std::vector<std::string>{"--set", "Alpha=0.01", file},
+        std::vector<std::string>{"--set", "S&ignificance Level=0.01", file}}) {
+    const BatchResult r = Run(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    const std::string label = args[1].substr(0, args[1].find('='));
+    EXPECT_EQ(r.err, "vexalor-batch: no parameter labelled \"" + label + "\"" + labels);
+  }
+}
+
 }  // namespace
