@@ -34,13 +34,13 @@ bool FocusByUser(const QFocusEvent& event) {
   }
 }
 
-}  // namespace
-
 // Frames with their title set into the top border, whether or not they have one, so that the
 // options placed below it keep clear of the border and frames side by side line up.
 constexpr const char* FrameStyle =
     "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 7px; }"
     "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 2px; }";
+
+}  // namespace
 
 // Widgets are created in the form's tab order.
 FrmShowSmpWindow::FrmShowSmpWindow(QWidget* mainWindow) : ToolWindow(frmShowSmp, mainWindow) {
