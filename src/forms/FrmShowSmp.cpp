@@ -81,6 +81,7 @@ FrmShowSmp::FrmShowSmp() {
   for (CheckBox& box : chkCheck) Place(box, Margin, 0, 4200, RowHeight);
 
   cmdOK.Caption = "OK";
-  Place(cmdOK, FormWidth - Margin - 1095, 0, 1095, 375);
+  // No taller than a check-box row and its gap, so that it keeps clear of the part above it.
+  Place(cmdOK, FormWidth - Margin - 1095, 0, 1095, 345);
   txtHide.Visible = false;
 }

@@ -18,7 +18,9 @@ void ToolWindow::Mirror(QPoint origin) {
   setWindowTitle(form.Caption.empty() ? QString(" ") : QStr(form.Caption));
   const QRect place = PixelRect(form);
   move(origin + place.topLeft());
+  // The form's size includes the title bar and borders, once the window manager has added them.
   // A window cannot be mapped with no height; one pixel below the title bar stands for zero.
-  resize(place.width(), std::max(place.height(), 1));
+  const QSize decoration = frameGeometry().size() - size();
+  resize(std::max(place.width() - decoration.width(), 1), std::max(place.height() - decoration.height(), 1));
   show();
 }

@@ -280,10 +280,10 @@ TEST_F(SelectionTest, EveryCombinationLeavesFormAndSettingsConsistent) {
                 if (!test) {
                   EXPECT_TRUE(f.optProcedure[G.Procedure].Value);
                   EXPECT_TRUE(f.optProcedure[G.Procedure].Enabled);
-                  if (G.Procedure == 2) EXPECT_EQ(G.NoOfTails, 2);
-                  if (G.Procedure == 1) EXPECT_NE(G.NoOfTails, 3);
+                  if (G.Procedure == 2) { EXPECT_EQ(G.NoOfTails, 2); }
+                  if (G.Procedure == 1) { EXPECT_NE(G.NoOfTails, 3); }
                 }
-                if (kind == KindMonteCarlo) EXPECT_NE(G.Procedure, 1);
+                if (kind == KindMonteCarlo) { EXPECT_NE(G.Procedure, 1); }
                 EXPECT_EQ(VisibleFrames(), G.NoOfIntPar);
                 EXPECT_EQ(VisibleBoxes(), G.NoOfChecks);
                 EXPECT_EQ(f.lstParList.Visible, !test);

@@ -1,6 +1,5 @@
 // The main window of the desktop program driven through its real Qt windows.
 #include <QAction>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,7 +9,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
-#include <deque>
 
 #include "forms/FrmMain.h"
 #include "forms/FrmShowSmp.h"
@@ -18,8 +16,8 @@
 #include "forms/SessionWindows.h"
 #include "state/DIMGLOB.h"
 #include "state/StartUp.h"
+#include "ScriptedPlatform.h"
 #include "ui/HelpViewer.h"
-#include "ui/QtPlatform.h"
 #include "ui/SessionSubWindow.h"
 #include "ui/Twips.h"
 #include "ui/frmAboutBox.h"
@@ -28,30 +26,6 @@
 #include "ui/frmSplash.h"
 
 namespace {
-
-// The Qt platform with message boxes answered from a script and recorded.
-class ScriptedPlatform : public QtPlatform {
- public:
-  struct Shown {
-    std::string text, title;
-    MsgButtons buttons;
-    MsgIcon icon;
-  };
-  MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
-                   const std::string& title) override {
-    messages.push_back({text, title, buttons, icon});
-    if (answers.empty()) return buttons == MsgButtons::OK ? MsgAnswer::OK : MsgAnswer::No;
-    const MsgAnswer a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-  std::string ProgramDirectory() override {
-    // The tests run from build/tests; the help topics are copied beside the program in build/.
-    return QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath().toStdString();
-  }
-  std::vector<Shown> messages;
-  std::deque<MsgAnswer> answers;
-};
 
 const int RestrictedTests[] = {2, 10, 12, 13, 14, 17, 18};
 

@@ -1,0 +1,90 @@
+#include "ui/ControlMirror.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <algorithm>
+
+#include "ui/Twips.h"
+
+namespace {
+
+void MirrorPlaceAndState(QWidget& widget, const Control& control, const QRect& place) {
+  if (widget.geometry() != place) widget.setGeometry(place);
+  widget.setEnabled(control.Enabled);
+  widget.setHidden(!control.Visible);
+}
+
+// Captions keep their "&" accelerators: the widgets read them the same way.
+void MirrorCaption(QAbstractButton& button, const std::string& caption) {
+  const QString text = QStr(caption);
+  if (button.text() != text) button.setText(text);
+}
+
+}  // namespace
+
+void MirrorControl(QWidget& widget, const Control& control) {
+  MirrorPlaceAndState(widget, control, PixelRect(control));
+}
+
+void MirrorControl(QGroupBox& frame, const Frame& control) {
+  MirrorControl(static_cast<QWidget&>(frame), control);
+  if (frame.title() != QStr(control.Caption)) frame.setTitle(QStr(control.Caption));
+}
+
+void MirrorControl(QRadioButton& option, const OptionButton& control) {
+  MirrorControl(static_cast<QWidget&>(option), control);
+  MirrorCaption(option, control.Caption);
+  if (option.isChecked() == control.Value) return;
+  const QSignalBlocker quiet(option);
+  // An exclusive option cannot be cleared directly; a group may well have none selected.
+  const bool exclusive = option.autoExclusive();
+  option.setAutoExclusive(false);
+  option.setChecked(control.Value);
+  option.setAutoExclusive(exclusive);
+}
+
+void MirrorControl(QCheckBox& box, const CheckBox& control) {
+  MirrorControl(static_cast<QWidget&>(box), control);
+  MirrorCaption(box, control.Caption);
+  const QSignalBlocker quiet(box);
+  box.setChecked(control.Value == 1);
+}
+
+void MirrorControl(QLabel& label, const Label& control) {
+  MirrorControl(static_cast<QWidget&>(label), control);
+  if (label.text() != QStr(control.Caption)) label.setText(QStr(control.Caption));
+}
+
+void MirrorControl(QListWidget& list, const ListBox& control) {
+  MirrorControl(static_cast<QWidget&>(list), control);
+  const QSignalBlocker quiet(list);
+  QStringList items;
+  for (const std::string& item : control.Items) items << QStr(item);
+  bool same = list.count() == items.size();
+  for (int row = 0; same && row < list.count(); ++row) same = list.item(row)->text() == items[row];
+  if (!same) {
+    list.clear();
+    list.addItems(items);
+  }
+  if (list.currentRow() != control.ListIndex) list.setCurrentRow(control.ListIndex);
+}
+
+void MirrorControl(QPushButton& button, const CommandButton& control) {
+  MirrorControl(static_cast<QWidget&>(button), control);
+  MirrorCaption(button, control.Caption);
+}
+
+void MirrorControl(QFrame& rule, const Line& control) {
+  const bool horizontal = std::abs(control.X2 - control.X1) >= std::abs(control.Y2 - control.Y1);
+  rule.setFrameShape(horizontal ? QFrame::HLine : QFrame::VLine);
+  rule.setFrameShadow(QFrame::Sunken);
+  const QPoint from(Pixels(std::min(control.X1, control.X2)), Pixels(std::min(control.Y1, control.Y2)));
+  const QSize size = horizontal ? QSize(Pixels(std::abs(control.X2 - control.X1)), 2)
+                                : QSize(2, Pixels(std::abs(control.Y2 - control.Y1)));
+  MirrorPlaceAndState(rule, control, QRect(from, size));
+}

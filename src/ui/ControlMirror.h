@@ -1,0 +1,25 @@
+#pragma once
+// Brings one Qt widget in line with the control struct it shows: place and size (twips, relative
+// to the widget's parent), enabled state, visibility, caption and value. Signals are blocked while
+// a value is set, so that mirroring never runs a handler of the core again.
+#include "forms/Controls.h"
+
+class QAbstractButton;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+void MirrorControl(QWidget& widget, const Control& control);
+void MirrorControl(QGroupBox& frame, const Frame& control);
+void MirrorControl(QRadioButton& option, const OptionButton& control);
+void MirrorControl(QCheckBox& box, const CheckBox& control);
+void MirrorControl(QLabel& label, const Label& control);
+void MirrorControl(QListWidget& list, const ListBox& control);
+void MirrorControl(QPushButton& button, const CommandButton& control);
+// A line is shown as a sunken rule from (X1, Y1) to (X2, Y2).
+void MirrorControl(QFrame& rule, const Line& control);
