@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <deque>
 
+#include "ProgramUnderTest.h"
 #include "forms/FrmMain.h"
 #include "forms/FrmShowSmp.h"
 #include "forms/FrmSplash.h"
@@ -19,7 +20,6 @@
 #include "state/DIMGLOB.h"
 #include "state/StartUp.h"
 #include "ui/HelpViewer.h"
-#include "ui/QtPlatform.h"
 #include "ui/SessionSubWindow.h"
 #include "ui/Twips.h"
 #include "ui/frmAboutBox.h"
@@ -29,30 +29,6 @@
 
 namespace {
 
-// The Qt platform with message boxes answered from a script and recorded.
-class ScriptedPlatform : public QtPlatform {
- public:
-  struct Shown {
-    std::string text, title;
-    MsgButtons buttons;
-    MsgIcon icon;
-  };
-  MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
-                   const std::string& title) override {
-    messages.push_back({text, title, buttons, icon});
-    if (answers.empty()) return buttons == MsgButtons::OK ? MsgAnswer::OK : MsgAnswer::No;
-    const MsgAnswer a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-  std::string ProgramDirectory() override {
-    // The tests run from build/tests; the help topics are copied beside the program in build/.
-    return QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath().toStdString();
-  }
-  std::vector<Shown> messages;
-  std::deque<MsgAnswer> answers;
-};
-
 const int RestrictedTests[] = {2, 10, 12, 13, 14, 17, 18};
 
 }  // namespace
@@ -61,30 +37,16 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  ScriptedPlatform platform;
-  std::unique_ptr<FrmMainWindow> window;
+  ProgramUnderTest program;
+  ScriptedPlatform& platform = program.platform;
+  std::unique_ptr<FrmMainWindow>& window = program.window;
 
-  void Click(const Menu& menu, int index) {
-    QAction* action = window->Action(menu, index);
-    QVERIFY(action != nullptr);
-    action->trigger();
-  }
+  void Click(const Menu& menu, int index) { program.Click(menu, index); }
   SessionSubWindow* View(Integer kind, Integer winIndex) { return window->SessionView(kind, winIndex); }
 
  private slots:
-  void init() {
-    SetPlatform(&platform);
-    platform.messages.clear();
-    platform.answers.clear();
-    StartUp();
-    window = std::make_unique<FrmMainWindow>(platform);
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-  }
-
-  void cleanup() {
-    window.reset();
-    SetPlatform(nullptr);
-  }
+  void init() { program.Start(); }
+  void cleanup() { program.Stop(); }
 
   void startsWithCaptionSplashAndSelectionFormTitleOnly() {
     QCOMPARE(window->windowTitle(), QString("Vexalor1.08"));
