@@ -10,7 +10,6 @@ constexpr int RightButton = 4496, RightField = 7774;
 }  // namespace
 
 FrmCalc::FrmCalc() {
-  Width = 8850;
   lblHead1.Left = 120;
   lblHead1.Top = 90;
   lblHead1.Width = 8535;

@@ -17,6 +17,7 @@
 #include "output/DisplayFormats.h"
 #include "output/NumberText.h"
 #include "state/DIMGLOB.h"
+#include "state/SessionWindowEvents.h"
 #include "state/StartUp.h"
 #include "support/RecordingPlatform.h"
 
@@ -215,6 +216,29 @@ TEST_F(Calculation, ANewDesignKeepsThePositionToCalculateWhereItStillExists) {
   EXPECT_EQ(G.CalcPar, Power);
   EXPECT_EQ(Field(Power).BackColor, ColorSystemWindow);
   EXPECT_EQ(Field(Ratio).BackColor, ColorLightGrey);
+}
+
+TEST_F(Calculation, ActivatingAnotherCalculationPutsItsOwnTextsBack) {
+  Type(Sd, "0.5");
+  cmdParLabel_Click(1, Power);
+  const std::string firstPower = Shown(Power);
+  Integer newCalculation = FileNewCalculation;
+  FileCommand(newCalculation);
+  mnuTest_Click(TestUnpairedT);
+  cmdOK_Click();  // the second session shows the standard deviation typed in the first
+  FrmCalc& second = CalcForms[2];
+  EXPECT_EQ(second.txtParValue[Sd].Text, "0.5");
+  second.txtParValue[Sd].Text = "0.2";
+  txtParValue_Change(2, Sd);
+  cmdParLabel_Click(2, Size1);
+
+  ActivateSessionWindow(KindCalculation, 1);
+  EXPECT_EQ(G.CurSession, 1);
+  EXPECT_EQ(G.CalcPar, Power);
+  EXPECT_EQ(Shown(Sd), "0.5");
+  EXPECT_EQ(Shown(Power), firstPower);  // shown as stored, not solved again
+  EXPECT_EQ(Field(Power).BackColor, ColorSystemWindow);
+  EXPECT_EQ(G.ParDefault[G.ParIndex[Sd]], "0.5");
 }
 
 TEST_F(Calculation, ResizeStretchesTheCoverOverTheWindow) {
