@@ -9,7 +9,6 @@
 #include "state/DIMGLOB.h"
 #include "state/DIMSETPAR.h"
 #include "state/LabelTables.h"
-#include "state/ProgramLinks.h"
 #include "state/Sessions.h"
 #include "state/SplashAbout.h"
 
@@ -65,7 +64,6 @@ std::string HelpFileName(const std::string& programDirectory) {
 }
 
 void StartUp() {
-  InstallDesignLinks();
   G = DimGlob{};
   G.HelpFile = HelpFileName(platform().ProgramDirectory());
   ResetSessions();

@@ -293,10 +293,12 @@ TEST_F(SessionBookkeeping, ReactivatingTheCurrentWindowKeepsItsDesignUnlessCalcu
 
   AddSession(KindCalculation);
   CalculateAndStore();
+  G.LastPar = 5;  // changed since it was stored
+  G.ResultValid = TrueFlag;
   ActivateSessionWindow(KindCalculation, 1);  // record has LastPar > 0: reloaded from it
   EXPECT_EQ(G.CurSession, 2);
   EXPECT_EQ(G.ResultValid, 0);
-  EXPECT_EQ(G.LastPar, 0);
+  EXPECT_EQ(G.LastPar, 3);
 }
 
 TEST_F(SessionBookkeeping, MonteCarloActivationRestrictsTheTestMenu) {
