@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "design/DIMINIT.h"
-#include "design/DesignLinks.h"
 #include "design/INITSMP.h"
 #include "design/SELLIST.h"
+#include "drivers/DIMCALC.h"
+#include "drivers/POWERINT.h"
+#include "output/DIMGNRL.h"
+#include "procedures/FamilyDispatch.h"
 #include "state/DIMGLOB.h"
 #include "state/Sessions.h"
 
@@ -15,14 +18,13 @@ bool SampleDistribution() { return !IsTrue(G.TestSelected); }
 
 bool CurrentSessionExists() { return G.CurSession > 0 && G.CurSession < Integer(G.Sessions.size()); }
 
-// The design's parameter list; a design without computations, or whose family is not there,
-// refuses it.
+// The design's parameter list; a design without computations refuses it.
 void BuildParameterList() {
-  if (DesignComputationsOpen() || !designLinks.FamilyParameters) {
+  if (DesignComputationsOpen()) {
     G.AbortFlag = TrueFlag;
     return;
   }
-  designLinks.FamilyParameters();
+  FamilyParameters();
 }
 
 // True when the parameter list was refused; the refusal is then cleared.
@@ -38,10 +40,10 @@ void SetSimConfInterval(Integer kind) { G.SimConfInterval = ToFlag(kind == KindM
 void FinishForSessionKind(Integer kind) {
   switch (kind) {
     case KindCalculation:
-      RunLink(designLinks.FitCalculationWindow);
-      RunLink(designLinks.CalculateParameter);
-      RunLink(designLinks.StoreSession);
-      RunLink(designLinks.FocusSessionWindow);
+      FitCalcWindow();
+      CalculateParameter();
+      StoreSession();
+      FocusCurrentSessionWindow();
       break;
     case KindTable:
     case KindGraph:
@@ -87,9 +89,9 @@ void ApplyDesign() {
   ReadChecks();
   if (ParameterListRefused()) return;
   BuildHeadText();
-  RunLink(designLinks.SeparateTableParams);
-  RunLink(designLinks.LayoutSessionWindow);
-  RunLink(designLinks.DesignHelpContext);
+  SeparateTableParams();
+  LayoutSessionWindow();
+  DesignHelpContext();
   SetWindowHelpContext();
   FinishForSessionKind(kind);
 }
@@ -108,10 +110,10 @@ void RestoreSession() {
       G.LastPar = std::clamp<Integer>(r.LastPar, 0, MaxPositions - 1);
       for (int i = 0; i <= G.LastPar; ++i) G.ParDefault[G.ParIndex[i]] = r.ValueText[i];
       if (r.Kind == KindTable || r.Kind == KindGraph) RestoreSeriesFormats(r);
-      RunLink(designLinks.LayoutSessionWindow);
+      LayoutSessionWindow();
     }
   }
   G.ResultValid = FalseFlag;
-  RunLink(designLinks.DesignHelpContext);
+  DesignHelpContext();
   SetWindowHelpContext();
 }

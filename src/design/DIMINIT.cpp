@@ -3,12 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "design/DesignLinks.h"
 #include "design/INITSMP.h"
 #include "design/SELLIST.h"
+#include "drivers/SETOTHER.h"
+#include "forms/Controls.h"
 #include "state/DIMGLOB.h"
-
-DesignLinks designLinks;
+#include "state/Sessions.h"
+#include "state/SplashAbout.h"
 
 namespace {
 
@@ -41,10 +42,13 @@ std::string ProcedureText() {
 void PickDesign(bool test, Integer index) {
   const DesignEntry* design = test ? TestProcedureEntry(index) : SampleDistributionEntry(index);
   if (!design) return;  // separator lines
-  RunLink(designLinks.UnloadSplash);
+  UnloadSplash();
   if (IsTrue(G.Busy)) return;
   UnloadDesignToolForms();
-  if (G.CurSession == 0) RunLink(designLinks.NewCalculation);
+  if (G.CurSession == 0) {
+    Integer newCalculation = FileNewCalculation;
+    FileCommand(newCalculation);
+  }
   FrmShowSmp& f = frmShowSmp;
   if (test) {
     G.TestSelected = TrueFlag;
@@ -88,5 +92,5 @@ void BuildHeadText() {
 }
 
 void SetWindowHelpContext() {
-  if (designLinks.SessionWindowHelpContext) designLinks.SessionWindowHelpContext(int(std::lrint(G.HelpContext)));
+  if (Form* window = CurrentSessionWindow()) window->HelpContextID = int(std::lrint(G.HelpContext));
 }

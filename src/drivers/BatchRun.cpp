@@ -5,11 +5,9 @@
 #include <ostream>
 #include <utility>
 
-#include "design/DesignLinks.h"
+#include "drivers/DIMCALC.h"
 #include "drivers/SessionFile.h"
-#include "forms/Controls.h"
 #include "output/DIMGNRL.h"
-#include "output/InputChecks.h"
 #include "platform/Platform.h"
 #include "state/DIMGLOB.h"
 #include "state/Sessions.h"
@@ -133,7 +131,10 @@ void ListParameters(std::ostream& out) {
   }
 }
 
-std::string PositionLabel(Integer position) { return StripAccelerator(G.ParLabel[G.ParIndex[position]]); }
+// The window the opened session is shown in.
+FrmCalc& Window() { return *CurrentCalcWindow(); }
+
+std::string PositionLabel(Integer position) { return StripAccelerator(Window().cmdParLabel[position].Caption); }
 
 // The position whose button caption without "&" is the label, or -1.
 Integer PositionOfLabel(const std::string& label) {
@@ -178,26 +179,13 @@ std::string ApplySettings(const BatchOptions& options) {
   for (const auto& [label, value] : options.sets) {
     const Integer position = PositionOfLabel(label);
     if (position < 0) return label;
-    TextBox field;
-    field.Text = value;
-    ValueTextChanged(field);
-    G.ParDefault[G.ParIndex[position]] = field.Text;
+    Window().txtParValue[position].Text = value;
+    txtParValue_Change(G.CurCalcForm, position);
   }
-  RunLink(designLinks.LayoutSessionWindow);
   return "";
 }
 
-// What a click on the button of the position does: it becomes the parameter to calculate,
-// with the x and z positions that go with it, and is calculated afresh.
-void ClickParameterButton(Integer position) {
-  G.CalcPar = position;
-  G.XPar = position <= 1 ? 2 : 1;
-  G.ZPar = position == 0 ? 1 : 0;
-  G.ResultValid = FalseFlag;
-  RunLink(designLinks.CalculateParameter);
-}
-
-std::string FieldText(Integer position) { return G.ParDefault[G.ParIndex[position]]; }
+std::string FieldText(Integer position) { return Window().txtParValue[position].Text; }
 
 void PrintCalculation(std::ostream& out) {
   out << G.HeadText << '\n';
@@ -222,7 +210,7 @@ int SolveFile(const BatchOptions& options, std::ostream& out, std::ostream& err)
   }
   if (const std::string unknown = ApplySettings(options); !unknown.empty())
     return Refuse(err, "no parameter labelled \"" + unknown + "\" (labels: " + KnownLabels() + ")");
-  ClickParameterButton(solve);
+  cmdParLabel_Click(G.CurCalcForm, solve);
   PrintCalculation(out);
   if (options.write) {
     StoreSession();

@@ -6,6 +6,11 @@
 
 #include "state/Types.h"
 
+// Background colours of text boxes: classic palette indexes, or the platform's own.
+constexpr int ColorLightGrey = 7;        // RGB 192, 192, 192
+constexpr int ColorWhite = 15;
+constexpr int ColorSystemWindow = -1;    // the platform's normal text-field background
+
 // Positions and sizes are in twips (15 twips = 1 pixel at 96 dpi).
 struct Control {
   bool Enabled = true;
@@ -36,7 +41,7 @@ struct TextBox : Control {
   int SelStart = 0;
   int SelLength = 0;
   int ForeColor = 0;         // classic palette index
-  int BackColor = 15;        // classic palette index (15 = white)
+  int BackColor = ColorWhite;  // classic palette index, or ColorSystemWindow
 };
 
 struct OptionButton : Control {
@@ -71,9 +76,12 @@ struct MenuItem {
   int HelpContextID = 0;
 };
 
+enum class WindowState { Normal, Minimized, Maximized };
+
 // A window: caption, geometry and visibility; each form struct derives from it.
 struct Form : Control {
   std::string Caption;
+  WindowState State = WindowState::Normal;  // the shell keeps it in step both ways
   bool Loaded = false;
   int HelpContextID = 0;  // context of the help file opened by F1
 };

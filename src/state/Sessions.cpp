@@ -212,6 +212,16 @@ void EnableSessionWindows(bool enabled) {
   }
 }
 
+Form* CurrentSessionWindow() {
+  if (!IsSession(G.CurSession)) return nullptr;
+  return SessionWindow(G.Sessions[G.CurSession].Kind, G.Sessions[G.CurSession].WinIndex);
+}
+
+void FocusCurrentSessionWindow() {
+  if (!IsSession(G.CurSession)) return;
+  FocusRequest = SessionWindowRef{G.Sessions[G.CurSession].Kind, G.Sessions[G.CurSession].WinIndex};
+}
+
 void SetCurrentFormIndex(Integer kind, Integer winIndex) {
   switch (kind) {
     case KindCalculation: G.CurCalcForm = winIndex; break;

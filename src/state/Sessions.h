@@ -37,3 +37,10 @@ void EnableSessionWindows(bool enabled);
 
 // Makes winIndex the current window index of the kind (CurCalcForm, CurTableForm, ...).
 void SetCurrentFormIndex(Integer kind, Integer winIndex);
+
+// The window of the current session, or nullptr when there is none.
+struct Form;
+Form* CurrentSessionWindow();
+
+// Asks the shell to give the current session's window the focus.
+void FocusCurrentSessionWindow();

@@ -1,5 +1,7 @@
 #include "state/StartUp.h"
 
+#include <algorithm>
+
 #include "forms/FrmMain.h"
 #include "forms/FrmShowIntPar.h"
 #include "forms/FrmShowPar.h"
@@ -9,7 +11,6 @@
 #include "state/DIMGLOB.h"
 #include "state/DIMSETPAR.h"
 #include "state/LabelTables.h"
-#include "state/ProgramLinks.h"
 #include "state/Sessions.h"
 #include "state/SplashAbout.h"
 
@@ -44,6 +45,10 @@ void ShowShell() {
   frmMain.Caption = std::string(AppTitle) + AppVersion;
   frmMain.Loaded = true;
   frmMain.Visible = true;
+  // On a large screen the main window grows so the docked selection form leaves the first
+  // session window uncovered.
+  frmMain.Width = std::max(frmMain.Width, platform().ScreenWidth() * 9 / 10);
+  frmMain.Height = std::max(frmMain.Height, platform().ScreenHeight() * 9 / 10);
 
   // Only the title of the selection form shows while there is no design.
   frmShowSmp = FrmShowSmp{};
@@ -65,7 +70,6 @@ std::string HelpFileName(const std::string& programDirectory) {
 }
 
 void StartUp() {
-  InstallDesignLinks();
   G = DimGlob{};
   G.HelpFile = HelpFileName(platform().ProgramDirectory());
   ResetSessions();

@@ -23,6 +23,8 @@ void SessionSubWindow::Mirror() {
   const Form* form = FormState();
   if (form == nullptr) return;
   setWindowTitle(QStr(form->Caption));
+  // The user's changes of state reach the form at once (changeEvent); a difference is the core's.
+  if (form->State != ShownState()) ShowState(form->State);
   const QRect wanted = PixelRect(*form);
   if (wanted != appliedGeometry && !isMinimized() && !isMaximized()) {
     setGeometry(wanted);
@@ -50,6 +52,26 @@ void SessionSubWindow::closeEvent(QCloseEvent* event) {
     event->accept();
   }
   FrmMainWindow::AfterEvent();
+}
+
+WindowState SessionSubWindow::ShownState() const {
+  if (isMinimized()) return WindowState::Minimized;
+  if (isMaximized()) return WindowState::Maximized;
+  return WindowState::Normal;
+}
+
+void SessionSubWindow::ShowState(WindowState state) {
+  switch (state) {
+    case WindowState::Minimized: showMinimized(); break;
+    case WindowState::Maximized: showMaximized(); break;
+    case WindowState::Normal: showNormal(); break;
+  }
+}
+
+void SessionSubWindow::changeEvent(QEvent* event) {
+  QMdiSubWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  if (Form* form = FormState()) form->State = ShownState();
 }
 
 void SessionSubWindow::resizeEvent(QResizeEvent* event) {

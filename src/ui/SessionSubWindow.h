@@ -29,6 +29,7 @@ class SessionSubWindow : public QMdiSubWindow {
   virtual TextBox* Cover() const { return nullptr; }
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
   QWidget* client;
 
@@ -39,4 +40,7 @@ class SessionSubWindow : public QMdiSubWindow {
   QWidget* cover;
   QRect appliedGeometry;
   bool discarded = false;
+
+  WindowState ShownState() const;
+  void ShowState(WindowState state);
 };

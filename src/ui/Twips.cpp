@@ -14,3 +14,12 @@ QString AcceleratorHtml(const std::string& caption) {
   // Blanks count as typed, as in a label.
   return "<span style=\"white-space:pre-wrap\">" + html + "</span>";
 }
+
+QColor BackgroundColor(int colour) {
+  static const QColor Classic[16] = {
+      {0, 0, 0},     {0, 0, 128},   {0, 128, 0},   {0, 128, 128},   {128, 0, 0},   {128, 0, 128},
+      {128, 128, 0}, {192, 192, 192}, {128, 128, 128}, {0, 0, 255}, {0, 255, 0},   {0, 255, 255},
+      {255, 0, 0},   {255, 0, 255}, {255, 255, 0}, {255, 255, 255}};
+  if (colour < 0 || colour > 15) return {};
+  return Classic[colour];
+}

@@ -1,5 +1,6 @@
 #pragma once
 // Form structs measure in twips; the screen in pixels (15 twips to a pixel at 96 dpi).
+#include <QColor>
 #include <QRect>
 #include <QString>
 #include <string>
@@ -20,3 +21,7 @@ inline QString QStr(const std::string& text) { return QString::fromStdString(tex
 // A caption with "&" accelerators as rich text: the accelerator letter underlined, "&&" a
 // literal "&".
 QString AcceleratorHtml(const std::string& caption);
+
+// A text box's background: a classic palette index, or the platform's text-field background
+// (an invalid colour) for ColorSystemWindow.
+QColor BackgroundColor(int colour);

@@ -1,8 +1,115 @@
 #include "ui/frmCalc.h"
 
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTimer>
+
+#include "drivers/DIMCALC.h"
 #include "forms/SessionWindows.h"
 #include "state/DIMGLOB.h"
+#include "ui/Twips.h"
+#include "ui/frmMain.h"
 
-FrmCalcWindow::FrmCalcWindow(Integer winIndex) : SessionSubWindow(KindCalculation, winIndex) {}
+namespace {
 
-TextBox* FrmCalcWindow::Cover() const { return &CalcForms[WinIndex()].txtHide; }
+void Place(QWidget* widget, const Control& control) {
+  widget->setGeometry(PixelRect(control));
+  widget->setVisible(control.Visible);
+  widget->setEnabled(control.Enabled);
+}
+
+}  // namespace
+
+FrmCalcWindow::FrmCalcWindow(Integer winIndex)
+    : SessionSubWindow(KindCalculation, winIndex), lblHead1(new QLabel(client)) {
+  lblHead1->setTextFormat(Qt::PlainText);
+  for (int p = 0; p < CalcWindowPositions; ++p) {
+    cmdParLabel[p] = new QPushButton(client);
+    txtParValue[p] = new QLineEdit(client);
+    txtParValue[p]->setAutoFillBackground(true);
+    txtParValue[p]->installEventFilter(this);
+    connect(cmdParLabel[p], &QPushButton::clicked, this, [this, p] {
+      cmdParLabel_Click(WinIndex(), static_cast<Integer>(p));
+      FrmMainWindow::AfterEvent();
+    });
+    // Only what the user types: texts the core writes come back through Mirror.
+    connect(txtParValue[p], &QLineEdit::textEdited, this, [this, p](const QString& text) { Edited(p, text); });
+  }
+  // Tab order as in the form struct: along the rows, button then field.
+  for (int p = 0; p < CalcWindowPositions; ++p) {
+    QWidget* previous = p == 0 ? nullptr : static_cast<QWidget*>(txtParValue[p - 1]);
+    if (previous != nullptr) setTabOrder(previous, cmdParLabel[p]);
+    setTabOrder(cmdParLabel[p], txtParValue[p]);
+  }
+}
+
+FrmCalc& FrmCalcWindow::Calc() const { return CalcForms[WinIndex()]; }
+
+TextBox* FrmCalcWindow::Cover() const { return &Calc().txtHide; }
+
+void FrmCalcWindow::Mirror() {
+  if (FormState() == nullptr) return;
+  SessionSubWindow::Mirror();
+  const FrmCalc& form = Calc();
+  lblHead1->setText(QStr(form.lblHead1.Caption));
+  Place(lblHead1, form.lblHead1);
+  for (int p = 0; p < CalcWindowPositions; ++p) {
+    cmdParLabel[p]->setText(QStr(form.cmdParLabel[p].Caption));
+    Place(cmdParLabel[p], form.cmdParLabel[p]);
+    MirrorField(p);
+  }
+}
+
+void FrmCalcWindow::MirrorField(int position) {
+  TextBox& box = Calc().txtParValue[position];
+  QLineEdit* edit = txtParValue[position];
+  const QString text = QStr(box.Text);
+  if (edit->text() != text) {
+    // A corrected text keeps the cursor where the removed characters were.
+    const int removed = static_cast<int>(edit->text().size() - text.size());
+    const int cursor = std::max(0, edit->cursorPosition() - std::max(removed, 0));
+    edit->setText(text);
+    edit->setCursorPosition(std::min<int>(cursor, static_cast<int>(text.size())));
+  }
+  Place(edit, box);
+  QPalette palette = edit->palette();
+  const QColor colour = BackgroundColor(box.BackColor);
+  palette.setColor(QPalette::Base, colour.isValid() ? colour : QPalette().color(QPalette::Base));
+  edit->setPalette(palette);
+  if (box.FocusRequested) {
+    box.FocusRequested = false;
+    edit->setFocus();
+  }
+}
+
+void FrmCalcWindow::Edited(int position, const QString& text) {
+  Calc().txtParValue[position].Text = text.toStdString();
+  txtParValue_Change(WinIndex(), static_cast<Integer>(position));
+  FrmMainWindow::AfterEvent();
+}
+
+void FrmCalcWindow::FocusedIn(int position) {
+  txtParValue_GotFocus(WinIndex(), static_cast<Integer>(position));
+  FrmMainWindow::AfterEvent();
+  // After the click that gave the focus has placed its cursor.
+  QTimer::singleShot(0, txtParValue[position], [this, position] {
+    if (FormState() == nullptr) return;
+    const TextBox& box = Calc().txtParValue[position];
+    txtParValue[position]->setSelection(box.SelStart, box.SelLength);
+  });
+}
+
+bool FrmCalcWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn)
+    for (int p = 0; p < CalcWindowPositions; ++p)
+      if (watched == txtParValue[p]) FocusedIn(p);
+  return SessionSubWindow::eventFilter(watched, event);
+}
+
+void FrmCalcWindow::resizeEvent(QResizeEvent* event) {
+  SessionSubWindow::resizeEvent(event);
+  if (FormState() != nullptr) frmCalc_Resize(WinIndex(), Twips(client->width()), Twips(client->height()));
+}

@@ -1,17 +1,20 @@
 #pragma once
-// A program state with one open session, the labels the selection form shows, and helpers to
-// drive the form as a user would.
+// A program state with the catalogue and one open session with its window, the labels the
+// selection form shows, and helpers to drive the form as a user would.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "design/DIMINIT.h"
-#include "design/DesignLinks.h"
 #include "design/INITSMP.h"
 #include "design/SELLIST.h"
 #include "forms/FrmShowIntPar.h"
 #include "forms/FrmShowPar.h"
+#include "forms/SessionWindows.h"
 #include "state/DIMGLOB.h"
+#include "state/DIMSETPAR.h"
+#include "state/SessionWindowEvents.h"
+#include "state/Sessions.h"
 
 class SelectionTest : public ::testing::Test {
  protected:
@@ -22,15 +25,14 @@ class SelectionTest : public ::testing::Test {
     frmShowSmp = FrmShowSmp{};
     frmShowPar = FrmShowPar{};
     frmShowIntPar = FrmShowIntPar{};
-    designLinks = DesignLinks{};
+    ResetSessions();
+    BuildCatalogue();
+    AddSession(kind);  // session 1 with its window
+    FocusRequest.reset();
     G.NoOfSamples = 2;
     G.NoOfTails = 2;
     G.CalcPar = 1;
     G.XPar = 2;
-    G.Sessions.resize(2);
-    G.SessionFlags.resize(2);
-    G.Sessions[1].Kind = kind;
-    G.CurSession = 1;
     FillLabels();
   }
 

@@ -1,53 +1,72 @@
 // Confirming a design with OK and rebuilding a stored session's design.
 #include "SelectionFixture.h"
 
+#include <cmath>
 #include <string>
 
 #include "design/DIMGETPAR.h"
+#include "drivers/DIMCALC.h"
+#include "output/NumberText.h"
 
 namespace {
 
-std::string calls;
+constexpr Integer DegreesOfFreedomEntry = 36;
 
-void Record(const char* what) { calls += what; }
+using ApplyDesignTest = SelectionTest;
 
-class ApplyDesignTest : public SelectionTest {
- protected:
-  void SetUp() override {
-    SelectionTest::SetUp();
-    calls.clear();
-    designLinks.FamilyParameters = [] {
-      Record("P");
-      G.LastPar = 2;
-      G.ParIndex = {0, 1, 57};
-    };
-    designLinks.SeparateTableParams = [] { Record("S"); };
-    designLinks.LayoutSessionWindow = [] { Record("L"); };
-    designLinks.CalculateParameter = [] { Record("C"); };
-    designLinks.StoreSession = [] { Record("T"); };
-  }
-};
-
-TEST_F(ApplyDesignTest, CalculationSessionSolvesAtOnce) {
-  mnuTest_Click(TestPairedT);
-  ClickBox(0, 1);
-  G.ResultValid = TrueFlag;
-  cmdOK_Click();
-  EXPECT_EQ(calls, "PSLCT");
-  EXPECT_EQ(G.OptionValue[0], 1);
-  EXPECT_EQ(G.HeadText, "Student's paired t-test. 2-sided.");
+// The design's residual with the power shown in the window put in at position 1.
+Double ResidualAtShownPower() {
+  Double power = Val(CalcForms[1].txtParValue[1].Text);
+  Double r = 0;
+  ResidualAt(power, r);
+  return r;
 }
 
-TEST_F(ApplyDesignTest, TableSessionAsksForAutomaticDecimals) {
-  G.Sessions[1].Kind = KindTable;
-  mnuTest_Click(TestUnpairedT);
+TEST_F(ApplyDesignTest, CalculationSessionIsLaidOutAndSolvedAtOnce) {
+  mnuTest_Click(TestPairedT);
+  ClickBox(0, 1);
+  G.ResultValid = TrueFlag;  // a confirmed design is always solved afresh
   cmdOK_Click();
-  EXPECT_EQ(calls, "PSL");
+  EXPECT_EQ(G.OptionValue[0], 1);
+  EXPECT_EQ(G.HeadText, "Student's paired t-test. 2-sided.");
+  // The family's list, with the ticked option as the last position.
+  ASSERT_GE(G.LastPar, 4);
+  EXPECT_EQ(G.ParIndex[G.LastPar], DegreesOfFreedomEntry);
+  const FrmCalc& w = CalcForms[1];
+  EXPECT_EQ(w.lblHead1.Caption, G.HeadText);
+  EXPECT_EQ(w.cmdParLabel[G.LastPar].Caption, "Degrees Of &Freedom");
+  EXPECT_FALSE(w.txtHide.Visible);
+  EXPECT_EQ(w.Height, w.cmdParLabel[G.LastPar].Top + 337 + 450);
+  // Solved after the layout, then stored: the record holds the power that is shown.
+  const std::string& power = w.txtParValue[1].Text;
+  EXPECT_NE(power, "-");
+  EXPECT_LT(std::fabs(ResidualAtShownPower()), 1e-4);
+  EXPECT_EQ(w.txtParValue[1].BackColor, ColorSystemWindow);
+  EXPECT_TRUE(IsTrue(G.ResultValid));
+  EXPECT_EQ(G.Sessions[1].LastPar, G.LastPar);
+  EXPECT_EQ(G.Sessions[1].ValueText[1], power);
+  EXPECT_TRUE(IsTrue(G.SessionFlags[1].Changed));
+  ASSERT_TRUE(FocusRequest.has_value());
+  EXPECT_EQ(FocusRequest->Kind, KindCalculation);
+  EXPECT_EQ(FocusRequest->WinIndex, 1);
+  EXPECT_EQ(w.HelpContextID, TestPairedT * 10000 + G.NoOfSamples * 1000 + 2 * 100);
+}
+
+TEST_F(ApplyDesignTest, TableSessionAsksForAutomaticDecimalsAndDoesNotSolve) {
+  StartWithSession(KindTable);
+  mnuTest_Click(TestUnpairedT);
+  frmShowPar.Loaded = true;
+  cmdOK_Click();
+  EXPECT_EQ(G.LastPar, 6);
   EXPECT_EQ(G.TableDecimals, -1);
+  EXPECT_FALSE(frmShowPar.Loaded);  // laid out afresh for the new design
+  EXPECT_FALSE(IsTrue(G.ResultValid));
+  EXPECT_EQ(G.Sessions[1].LastPar, 0);
+  EXPECT_FALSE(FocusRequest.has_value());
 }
 
 TEST_F(ApplyDesignTest, MonteCarloConfidenceIntervalIsSimulatedAsSuch) {
-  G.Sessions[1].Kind = KindMonteCarlo;
+  StartWithSession(KindMonteCarlo);
   mnuPar_Click(DistNormal);
   SelectProcedure(2);
   cmdOK_Click();
@@ -57,30 +76,39 @@ TEST_F(ApplyDesignTest, MonteCarloConfidenceIntervalIsSimulatedAsSuch) {
 }
 
 TEST_F(ApplyDesignTest, RefusedListStopsBeforeDescriptionAndLayout) {
-  designLinks.FamilyParameters = [] { G.AbortFlag = TrueFlag; };
-  mnuTest_Click(TestUnpairedT);
+  mnuTest_Click(TestChiSquare);  // a design whose computations are open
   cmdOK_Click();
-  EXPECT_EQ(calls, "");
   EXPECT_FALSE(IsTrue(G.AbortFlag));
   EXPECT_EQ(G.HeadText, "");
+  const FrmCalc& w = CalcForms[1];
+  EXPECT_TRUE(w.txtHide.Visible);
+  EXPECT_EQ(w.cmdParLabel[0].Caption, "");
+  EXPECT_EQ(w.HelpContextID, 307);  // the menu's, not the design's
+  EXPECT_FALSE(IsTrue(G.SessionFlags[1].Changed));
 }
 
-TEST_F(ApplyDesignTest, RestoreSessionPutsTheStoredValueTextsBack) {
+TEST_F(ApplyDesignTest, RestoreSessionPutsTheStoredValueTextsBackWithoutSolving) {
   mnuTest_Click(TestUnpairedT);
+  cmdOK_Click();
   SessionRec& r = G.Sessions[1];
-  r.LastPar = 2;
-  r.ValueText = {"0.01", "0.9", "0.5"};
-  G.LastPar = 2;  // as the record's design settings put it back
+  ASSERT_EQ(r.LastPar, 6);
+  r.ValueText[1] = "0.9";
+  r.ValueText[5] = "25";
+  G.ParDefault[G.ParIndex[5]] = "99";  // typed in another session meanwhile
   RestoreSession();
-  EXPECT_EQ(G.ParDefault[57], "0.5");
-  EXPECT_EQ(G.ParDefault[1], "0.9");
-  EXPECT_EQ(calls, "PL");
+  EXPECT_EQ(G.ParDefault[G.ParIndex[5]], "25");
+  const FrmCalc& w = CalcForms[1];
+  EXPECT_EQ(w.txtParValue[5].Text, "25");
+  EXPECT_EQ(w.txtParValue[1].Text, "0.9");
+  EXPECT_EQ(w.cmdParLabel[5].Caption, "Sample Size &1");
   EXPECT_FALSE(IsTrue(G.ResultValid));
+  EXPECT_EQ(w.HelpContextID, 2200);
 }
 
 TEST_F(ApplyDesignTest, RestoreSessionOfARefusedDesignLeavesValueTextsAlone) {
   mnuTest_Click(TestSign);
   G.ParIndex = {0, 1, 57};
+  G.ParDefault[57] = "";
   SessionRec& r = G.Sessions[1];
   r.TestSelected = TrueFlag;
   r.TestIndex = TestSign;

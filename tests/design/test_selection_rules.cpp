@@ -3,6 +3,8 @@
 #include "SelectionFixture.h"
 
 #include "design/DIMGETPAR.h"
+#include "forms/FrmSplash.h"
+#include "state/SplashAbout.h"
 
 namespace {
 
@@ -149,17 +151,15 @@ TEST_F(SelectionTest, ParameterListEntryCarriesOverWhenItExists) {
 }
 
 TEST_F(SelectionTest, MenuPickSetsTheDesignAndItsHelpContext) {
-  int windowContext = 0;
-  static int* seen;
-  seen = &windowContext;
-  designLinks.SessionWindowHelpContext = [](int id) { *seen = id; };
+  LoadSplash();
   G.LastPar = 6;
   frmShowPar.Loaded = true;
   mnuTest_Click(TestChiSquare);
+  EXPECT_FALSE(frmSplash.Loaded);
   EXPECT_TRUE(IsTrue(G.TestSelected));
   EXPECT_EQ(G.TestName, "Chi2 test ");
   EXPECT_EQ(G.HelpContext, 307);
-  EXPECT_EQ(windowContext, 307);
+  EXPECT_EQ(CalcForms[1].HelpContextID, 307);
   EXPECT_EQ(G.LastPar, 0);
   EXPECT_FALSE(frmShowPar.Loaded);
   frmShowSmp_Activate();
@@ -167,6 +167,7 @@ TEST_F(SelectionTest, MenuPickSetsTheDesignAndItsHelpContext) {
   mnuPar_Click(DistFinitePopulation);
   EXPECT_EQ(G.DistName, "Finite Population");
   EXPECT_EQ(G.HelpContext, 409);
+  EXPECT_EQ(CalcForms[1].HelpContextID, 409);
 }
 
 TEST_F(SelectionTest, SeparatorsAndBusyPicksChangeNothing) {
@@ -180,15 +181,14 @@ TEST_F(SelectionTest, SeparatorsAndBusyPicksChangeNothing) {
 }
 
 TEST_F(SelectionTest, NoSessionOpensACalculationFirst) {
-  G.CurSession = 0;
-  static int opened;
-  opened = 0;
-  designLinks.NewCalculation = [] {
-    ++opened;
-    G.CurSession = 1;
-  };
+  ResetSessions();
   mnuTest_Click(TestUnpairedT);
-  EXPECT_EQ(opened, 1);
+  ASSERT_EQ(G.CurSession, 1);
+  ASSERT_EQ(CalcForms.size(), 2u);
+  EXPECT_TRUE(CalcForms[1].Loaded);
+  EXPECT_EQ(CalcForms[1].Caption, "Calculation 1");
+  EXPECT_TRUE(CalcForms[1].txtHide.Visible);
+  EXPECT_EQ(CalcForms[1].HelpContextID, 301);
   EXPECT_EQ(frmShowSmp.Caption, "Student's unpaired t-test");
 }
 

@@ -293,7 +293,8 @@ TEST_F(SessionBookkeeping, ReactivatingTheCurrentWindowKeepsItsDesignUnlessCalcu
 
   AddSession(KindCalculation);
   CalculateAndStore();
-  G.LastPar = 0;
+  G.LastPar = 5;  // changed since it was stored
+  G.ResultValid = TrueFlag;
   ActivateSessionWindow(KindCalculation, 1);  // record has LastPar > 0: reloaded from it
   EXPECT_EQ(G.CurSession, 2);
   EXPECT_EQ(G.ResultValid, 0);

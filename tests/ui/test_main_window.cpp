@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "ProgramUnderTest.h"
 #include "forms/FrmMain.h"
 #include "forms/FrmShowSmp.h"
 #include "forms/FrmSplash.h"
@@ -35,30 +36,16 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  ScriptedPlatform platform;
-  std::unique_ptr<FrmMainWindow> window;
+  ProgramUnderTest program;
+  ScriptedPlatform& platform = program.platform;
+  std::unique_ptr<FrmMainWindow>& window = program.window;
 
-  void Click(const Menu& menu, int index) {
-    QAction* action = window->Action(menu, index);
-    QVERIFY(action != nullptr);
-    action->trigger();
-  }
+  void Click(const Menu& menu, int index) { program.Click(menu, index); }
   SessionSubWindow* View(Integer kind, Integer winIndex) { return window->SessionView(kind, winIndex); }
 
  private slots:
-  void init() {
-    SetPlatform(&platform);
-    platform.messages.clear();
-    platform.answers.clear();
-    StartUp();
-    window = std::make_unique<FrmMainWindow>(platform);
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-  }
-
-  void cleanup() {
-    window.reset();
-    SetPlatform(nullptr);
-  }
+  void init() { program.Start(); }
+  void cleanup() { program.Stop(); }
 
   void startsWithCaptionSplashAndSelectionFormTitleOnly() {
     QCOMPARE(window->windowTitle(), QString("Vexalor1.08"));

@@ -9,11 +9,9 @@
 #include <QtTest>
 
 #include "ScriptedPlatform.h"
-#include "design/DesignLinks.h"
 #include "forms/FrmMain.h"
 #include "forms/FrmShowPar.h"
 #include "forms/FrmShowSmp.h"
-#include "procedures/FamilyDispatch.h"
 #include "state/DIMGLOB.h"
 #include "state/StartUp.h"
 #include "ui/Twips.h"
@@ -124,8 +122,6 @@ class SelectionWindowTest : public QObject {
     SetPlatform(&platform);
     platform.messages.clear();
     StartUp();
-    // The program installs the families' parameter lists together with the calculation window.
-    designLinks.FamilyParameters = FamilyParameters;
     window = std::make_unique<FrmMainWindow>(platform);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
   }
