@@ -134,7 +134,9 @@ void ListParameters(std::ostream& out) {
 // The window the opened session is shown in.
 FrmCalc& Window() { return *CurrentCalcWindow(); }
 
-std::string PositionLabel(Integer position) { return StripAccelerator(Window().cmdParLabel[position].Caption); }
+std::string PositionLabel(Integer position) {
+  return StripAccelerator(Window().cmdParLabel[position].Caption);
+}
 
 // The position whose button caption without "&" is the label, or -1.
 Integer PositionOfLabel(const std::string& label) {
@@ -143,10 +145,10 @@ Integer PositionOfLabel(const std::string& label) {
   return -1;
 }
 
-std::string KnownLabels() {
+std::string UnknownLabel(const std::string& label) {
   std::string labels;
   for (Integer i = 0; i <= G.LastPar; ++i) labels += (i ? ", " : "") + PositionLabel(i);
-  return labels;
+  return "no parameter labelled \"" + label + "\" (labels: " + labels + ")";
 }
 
 const char* KindName(Integer kind) {
@@ -157,7 +159,7 @@ const char* KindName(Integer kind) {
   }
 }
 
-// The opened session's design, or why the file cannot be calculated ("" when it can).
+// Opens the file as a new session; returns why it cannot be calculated, or "".
 std::string OpenCalculation(std::string fileName) {
   switch (ReadSessionFile(fileName)) {
     case ReadOutcome::Refused: return "cannot read " + fileName;
@@ -169,8 +171,7 @@ std::string OpenCalculation(std::string fileName) {
     return fileName + " holds a " + KindName(kind) +
            " session; vexalor-batch handles Calculation sessions only";
   // A stored design whose parameter list is not available any more restores without one.
-  if (G.LastPar == 0)
-    return fileName + " holds a design that cannot be calculated";
+  if (G.LastPar == 0) return fileName + " holds a design that cannot be calculated";
   return "";
 }
 
@@ -202,14 +203,15 @@ int Refuse(std::ostream& err, const std::string& reason) {
 }
 
 int SolveFile(const BatchOptions& options, std::ostream& out, std::ostream& err) {
-  if (const std::string problem = OpenCalculation(*options.file); !problem.empty()) return Refuse(err, problem);
+  const std::string problem = OpenCalculation(*options.file);
+  if (!problem.empty()) return Refuse(err, problem);
   Integer solve = G.CalcPar;
   if (options.solve) {
     solve = PositionOfLabel(*options.solve);
-    if (solve < 0) return Refuse(err, "no parameter labelled \"" + *options.solve + "\" (labels: " + KnownLabels() + ")");
+    if (solve < 0) return Refuse(err, UnknownLabel(*options.solve));
   }
   if (const std::string unknown = ApplySettings(options); !unknown.empty())
-    return Refuse(err, "no parameter labelled \"" + unknown + "\" (labels: " + KnownLabels() + ")");
+    return Refuse(err, UnknownLabel(unknown));
   cmdParLabel_Click(G.CurCalcForm, solve);
   PrintCalculation(out);
   if (options.write) {
