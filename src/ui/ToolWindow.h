@@ -9,7 +9,9 @@
 class ToolWindow : public QWidget {
   Q_OBJECT
  public:
-  ToolWindow(Form& form, QWidget* mainWindow, Qt::WindowFlags flags = Qt::Tool);
+  // The program docks these windows itself, so they offer no minimise, maximise or close box.
+  ToolWindow(Form& form, QWidget* mainWindow,
+             Qt::WindowFlags flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
   // origin: the main window's client area in screen coordinates.
   virtual void Mirror(QPoint origin);
