@@ -47,23 +47,6 @@ void ReadFields(const FrmCalc& window) {
   }
 }
 
-// The root of the design's residual for CalcPar, or the no-value mark.
-Double SolveCalcPar() {
-  Double a = G.ParLowLimit[G.ParIndex[G.CalcPar]];
-  Double b = G.ParHighLimit[G.ParIndex[G.CalcPar]];
-  FamilySearchInterval(a, b);
-  if (!(a < b)) return NoValue;
-  const Objective residual = [](Double x) {
-    Double r = 0;
-    ResidualAt(x, r);
-    return r;
-  };
-  const RootResult found = FindRoot(residual, a, b, RootTolerance, RootMaxPasses);
-  // A residual that is not a number is no root either.
-  if (!(std::fabs(found.residual) <= ResidualAccepted)) return NoValue;
-  return found.root;
-}
-
 void SetXZForCalcPar(Integer k) {
   G.XPar = k == 0 || k == 1 ? 2 : 1;
   G.ZPar = k == 0 ? 1 : 0;
@@ -72,6 +55,22 @@ void SetXZForCalcPar(Integer k) {
 }  // namespace
 
 FrmCalc* CurrentCalcWindow() { return CalcWindow(G.CurCalcForm); }
+
+bool RootAccepted(const CalcParRoot& found) { return std::fabs(found.residual) <= ResidualAccepted; }
+
+CalcParRoot SolveCalcPar() {
+  Double a = G.ParLowLimit[G.ParIndex[G.CalcPar]];
+  Double b = G.ParHighLimit[G.ParIndex[G.CalcPar]];
+  FamilySearchInterval(a, b);
+  if (!(a < b)) return {NoValue, NoValue};
+  const Objective residual = [](Double x) {
+    Double r = 0;
+    ResidualAt(x, r);
+    return r;
+  };
+  const RootResult found = FindRoot(residual, a, b, RootTolerance, RootMaxPasses);
+  return {found.root, found.residual};
+}
 
 bool ShownAsNoValue(Double x) {
   if (!std::isfinite(x) || std::fabs(static_cast<Single>(x)) == static_cast<Single>(NoValue)) return true;
@@ -97,7 +96,9 @@ void CalculateParameter() {
     G.ResultValid = TrueFlag;
     return;
   }
-  const Double x = SolveCalcPar();
+  const CalcParRoot found = SolveCalcPar();
+  // A residual that is not a number is no root either.
+  const Double x = RootAccepted(found) ? found.root : NoValue;
   SetFieldText(winIndex, G.CalcPar, ShownAsNoValue(x) ? NoValueText : Format(x, FormatForMagnitude(x)));
   // After the last change of the field, which cleared ResultValid.
   G.ParDefault[G.ParIndex[G.CalcPar]] = field.Text;

@@ -8,6 +8,18 @@
 // (or "-"); does nothing while ResultValid is true. Updates ParDefault and the session record.
 void CalculateParameter();
 
+// One search for CalcPar over its family's search interval: the last trial point and the
+// residual there (both the no-value mark when the interval is empty). Whether that is a
+// solution is each caller's rule.
+struct CalcParRoot {
+  Double root;
+  Double residual;
+};
+CalcParRoot SolveCalcPar();
+
+// The Calculation window's acceptance: |residual| <= 0.001 (NaN never passes).
+bool RootAccepted(const CalcParRoot& found);
+
 // True for a solved value the window shows as "-": the no-value mark, or an integer part of
 // 66666, 6666, 66667 or 9999, which some families return when they give up.
 bool ShownAsNoValue(Double x);

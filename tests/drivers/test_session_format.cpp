@@ -192,7 +192,7 @@ TEST(SessionFormat, RefusesKindsCountsAndIndexesOutsideTheirRanges) {
 
 // The fuzzer starts from these files; they must stay records the reader accepts.
 TEST(SessionFormat, FuzzCorpusHoldsValidRecords) {
-  const auto corpus = std::filesystem::path(__FILE__).parent_path() / ".." / "fuzz" / "corpus";
+  const auto corpus = std::filesystem::path(VEXALOR_TESTS_DIR) / "fuzz" / "corpus";
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
     const std::string bytes = ReadWholeFile(entry.path());
