@@ -1,5 +1,6 @@
 // Chi-square and F distributions (exact series for integer degrees of freedom, normal
 // approximations for many) and the normal approximation of the non-central t.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -33,13 +34,14 @@ Integer RoundHalfEven(Single v) {
 }
 
 // Bisection for an upper quantile on u in (0, 1), the value running from infinity (u -> 0) down
-// to 0 (u = 1). It ends on the relative change of u; should the tail never cross p, u runs into an
-// end of the interval, and in single precision that too ends within about 180 halvings.
-template <class ValueAt, class TailAt>
-Single BisectUpperQuantile(Single p, ValueAt valueAt, TailAt tailAt) {
+// to 0 (u = 1). above(u) says whether the tail at the value of u exceeds p. It ends on the
+// relative change of u; should the tail never cross p, u runs into an end of the interval, and
+// in single precision that too ends within about 180 halvings.
+template <class ValueAt, class Above>
+Single BisectUpperQuantile(ValueAt valueAt, Above above) {
   Single lo = 0, hi = 1, u = 0.5f, uOld;
   do {
-    if (tailAt(valueAt(u)) > p) {
+    if (above(u)) {
       hi = u;
     } else {
       lo = u;
@@ -49,6 +51,11 @@ Single BisectUpperQuantile(Single p, ValueAt valueAt, TailAt tailAt) {
   } while (static_cast<Single>(std::fabs(static_cast<double>(u) - uOld)) >
            static_cast<Single>(1e-5 * u));
   return valueAt(u);
+}
+
+template <class ValueAt, class TailAt>
+Single BisectUpperQuantile(Single p, ValueAt valueAt, TailAt tailAt) {
+  return BisectUpperQuantile(valueAt, [&](Single u) { return tailAt(valueAt(u)) > p; });
 }
 
 Single ChiSquareTail(Integer n, Single x) {
@@ -160,20 +167,99 @@ Single FTail(Integer nu1, Integer nu2, Single F) {
   return p;
 }
 
+// ---- Where the F tail crosses p, in double precision ----
+
+// Continued fraction of the incomplete beta function by the modified Lentz method (Press et al.
+// 1992, Numerical Recipes 6.4); it converges quickly for x below (a + 1)/(a + b + 2).
+double BetaFraction(double a, double b, double x) {
+  constexpr double Tiny = 1e-300;
+  const auto guard = [](double v) { return std::fabs(v) < Tiny ? Tiny : v; };
+  double c = 1, d = 1 / guard(1 - (a + b) * x / (a + 1)), h = d;
+  for (int m = 1; m <= 300; ++m) {
+    const double even = m * (b - m) * x / ((a - 1 + 2 * m) * (a + 2 * m));
+    d = 1 / guard(1 + even * d);
+    c = guard(1 + even / c);
+    h *= d * c;
+    const double odd = -(a + m) * (a + b + m) * x / ((a + 2 * m) * (a + 1 + 2 * m));
+    d = 1 / guard(1 + odd * d);
+    c = guard(1 + odd / c);
+    const double step = d * c;
+    h *= step;
+    if (std::fabs(step - 1) < 1e-15) break;
+  }
+  return h;
+}
+
+// The beta law with shapes a and b: its distribution function I_u(a, b) and density at u.
+struct BetaLaw {
+  double a, b, logBeta;
+  BetaLaw(double a_, double b_) : a(a_), b(b_), logBeta(std::lgamma(a_) + std::lgamma(b_) - std::lgamma(a_ + b_)) {}
+  // u^a (1 - u)^b / B(a, b), the common factor of both.
+  double Front(double u) const { return std::exp(a * std::log(u) + b * std::log1p(-u) - logBeta); }
+  double Cdf(double u, double front) const {
+    if (u < (a + 1) / (a + b + 2)) return front * BetaFraction(a, b, u) / a;
+    return 1 - front * BetaFraction(b, a, 1 - u) / b;
+  }
+  double Density(double u, double front) const { return front / (u * (1 - u)); }
+};
+
+// The u in (0, 1) with I_u(a, b) = p, by Newton steps from uStart, safeguarded by bisection;
+// with the density there (the slope of the tail in u). NaN when it is not found.
+struct Crossing {
+  double u, slope;
+};
+Crossing BetaCrossing(const BetaLaw& law, double p, double uStart) {
+  double lo = 0, hi = 1, u = uStart > 0 && uStart < 1 ? uStart : 0.5;
+  for (int pass = 0; pass < 100; ++pass) {
+    const double front = law.Front(u);
+    const double excess = law.Cdf(u, front) - p;
+    const double slope = law.Density(u, front);
+    if (excess == 0) return {u, slope};
+    if (excess > 0) hi = u;
+    else lo = u;
+    double next = u - excess / slope;
+    if (!(next > lo && next < hi)) next = (lo + hi) / 2;
+    if (std::fabs(next - u) <= 1e-14 * u) return {next, slope};
+    u = next;
+  }
+  return {NAN, NAN};
+}
+
+// How far the single-precision series may stray from the exact tail near a crossing: rounding
+// that grows with the number of its terms (measured at most 6.7e-6 for 1000 degrees of freedom,
+// allowed four times that), plus the rounding of u itself.
+double SeriesDeviation(int degreesOfFreedom) { return 5e-7 + 3e-8 * degreesOfFreedom; }
+
+// Inverse of Paulson's approximation: a start for the crossing (NaN where it does not apply).
+double PaulsonUpperQuantile(Integer nu1, Integer nu2, Single p) {
+  const double z = NormalUpperQuantile(p);
+  const double a = static_cast<Single>(2.0 / (9.0 * nu1));
+  const double b = static_cast<Single>(2.0 / (9.0 * nu2));
+  const double R =
+      static_cast<Single>(std::sqrt((1 - b) * (1 - b) * a + (1 - a) * (1 - a) * b - a * b * z * z));
+  const double root = ((1 - a) * (1 - b) + z * R) / ((1 - b) * (1 - b) - b * z * z);
+  return root * root * root;
+}
+
 Single FUpperQuantile(Integer nu1, Integer nu2, Single p) {
   if (nu1 < 1 || nu2 < 1) return NaN;
-  if (nu1 > 30 && nu2 > 30) {  // inverse of Paulson's approximation
-    const double z = NormalUpperQuantile(p);
-    const double a = static_cast<Single>(2.0 / (9.0 * nu1));
-    const double b = static_cast<Single>(2.0 / (9.0 * nu2));
-    const double R =
-        static_cast<Single>(std::sqrt((1 - b) * (1 - b) * a + (1 - a) * (1 - a) * b - a * b * z * z));
-    const double root = ((1 - a) * (1 - b) + z * R) / ((1 - b) * (1 - b) - b * z * z);
-    return static_cast<Single>(root * root * root);
-  }
-  return BisectUpperQuantile(
-      p, [=](Single u) { return static_cast<Single>((1.0 / u - 1) * nu2 / nu1); },
-      [=](Single F) { return FTail(nu1, nu2, F); });
+  if (nu1 > 30 && nu2 > 30) return static_cast<Single>(PaulsonUpperQuantile(nu1, nu2, p));
+  const auto valueAt = [=](Single u) { return static_cast<Single>((1.0 / u - 1) * nu2 / nu1); };
+  const auto tailAt = [=](Single F) { return FTail(nu1, nu2, F); };
+  // Near 1 the single-precision series strays by more than 1 - p: only it can say where it crosses.
+  if (!(p > 0 && p < 0.999f)) return BisectUpperQuantile(p, valueAt, tailAt);
+  // The bisection's answer is fixed by the side of the crossing each of its midpoints lies on.
+  // The crossing is found in double precision, and only midpoints so close to it that the
+  // series could disagree are decided by the series itself.
+  const BetaLaw law(nu2 / 2.0, nu1 / 2.0);
+  const double F0 = PaulsonUpperQuantile(nu1, nu2, p);
+  const Crossing c = BetaCrossing(law, p, 1 / (1 + F0 * nu1 / nu2));
+  if (!(c.slope > 0)) return BisectUpperQuantile(p, valueAt, tailAt);
+  const double band = SeriesDeviation(std::max(nu1, nu2)) / c.slope + 4e-7 * c.u;
+  return BisectUpperQuantile(valueAt, [&](Single u) {
+    if (std::fabs(u - c.u) > band) return u > c.u;
+    return tailAt(valueAt(u)) > p;
+  });
 }
 
 // Both degrees of freedom above 10: the e^(2w) approximation.
@@ -211,8 +297,7 @@ Single ChiSquareCdf(Single x, Single f) {
 Single ChiSquareQuantile(Single p, Single f) {
   if (f > 10) {
     // f / chi2_f is an F with infinitely many numerator degrees of freedom (999999 stands in).
-    Single f1 = 999999, f2 = f;
-    return static_cast<Single>(f / FQuantile(static_cast<Single>(1.0 - p), f1, f2));
+    return static_cast<Single>(f / FQuantile(static_cast<Single>(1.0 - p), 999999, f));
   }
   Single x = 0, q = static_cast<Single>(1.0 - p);
   ChiSquareUpper(2, RoundHalfEven(f), x, q);
@@ -243,10 +328,15 @@ Single FCdf(Single F, Single f1, Single f2) {
       1.0 - IncompleteBeta(y, static_cast<Single>(f2 / 2.0), static_cast<Single>(f1 / 2.0)));
 }
 
-Single FQuantile(Single p, Single& f1, Single& f2) {
-  if (f1 > 10 && f2 > 10) return FQuantileClosedForm(p, f1, f2);
+void FQuantileDegrees(Single& f1, Single& f2) {
+  if (f1 > 10 && f2 > 10) return;
   f1 = MinSng(f1, 1000);
   f2 = MinSng(f2, 1000);
+}
+
+Single FQuantile(Single p, Single f1, Single f2) {
+  if (f1 > 10 && f2 > 10) return FQuantileClosedForm(p, f1, f2);
+  FQuantileDegrees(f1, f2);
   if (f1 <= 0.5f || f2 <= 0.5f) return static_cast<Single>(NoValue);
   Single F = 0, q = static_cast<Single>(1.0 - p);
   FUpper(2, RoundHalfEven(f1), RoundHalfEven(f2), F, q);
