@@ -1,6 +1,7 @@
 // Chi-square and F distributions (exact series for integer degrees of freedom, normal
 // approximations for many) and the normal approximation of the non-central t.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -219,16 +220,16 @@ Crossing BetaCrossing(const BetaLaw& law, double p, double uStart) {
     else lo = u;
     double next = u - excess / slope;
     if (!(next > lo && next < hi)) next = (lo + hi) / 2;
-    if (std::fabs(next - u) <= 1e-14 * u) return {next, slope};
+    if (std::fabs(next - u) <= 1e-11 * u) return {next, slope};
     u = next;
   }
   return {NAN, NAN};
 }
 
-// How far the single-precision series may stray from the exact tail near a crossing: rounding
-// that grows with the number of its terms (measured at most 6.7e-6 for 1000 degrees of freedom,
-// allowed four times that), plus the rounding of u itself.
-double SeriesDeviation(int degreesOfFreedom) { return 5e-7 + 3e-8 * degreesOfFreedom; }
+// How far the single-precision series may stray from the exact tail near a crossing, by rounding
+// that grows with the number of its terms: measured at most 4e-7 up to 10 degrees of freedom and
+// 7e-6 at 1000, allowed five and four times that.
+double SeriesDeviation(int degreesOfFreedom) { return 2e-6 + 3e-8 * degreesOfFreedom; }
 
 // Inverse of Paulson's approximation: a start for the crossing (NaN where it does not apply).
 double PaulsonUpperQuantile(Integer nu1, Integer nu2, Single p) {
@@ -241,9 +242,7 @@ double PaulsonUpperQuantile(Integer nu1, Integer nu2, Single p) {
   return root * root * root;
 }
 
-Single FUpperQuantile(Integer nu1, Integer nu2, Single p) {
-  if (nu1 < 1 || nu2 < 1) return NaN;
-  if (nu1 > 30 && nu2 > 30) return static_cast<Single>(PaulsonUpperQuantile(nu1, nu2, p));
+Single FUpperQuantileBySeries(Integer nu1, Integer nu2, Single p) {
   const auto valueAt = [=](Single u) { return static_cast<Single>((1.0 / u - 1) * nu2 / nu1); };
   const auto tailAt = [=](Single F) { return FTail(nu1, nu2, F); };
   // Near 1 the single-precision series strays by more than 1 - p: only it can say where it crosses.
@@ -255,11 +254,33 @@ Single FUpperQuantile(Integer nu1, Integer nu2, Single p) {
   const double F0 = PaulsonUpperQuantile(nu1, nu2, p);
   const Crossing c = BetaCrossing(law, p, 1 / (1 + F0 * nu1 / nu2));
   if (!(c.slope > 0)) return BisectUpperQuantile(p, valueAt, tailAt);
+  // The series' own error, and the single-precision rounding of the value and x at a midpoint.
   const double band = SeriesDeviation(std::max(nu1, nu2)) / c.slope + 4e-7 * c.u;
   return BisectUpperQuantile(valueAt, [&](Single u) {
     if (std::fabs(u - c.u) > band) return u > c.u;
     return tailAt(valueAt(u)) > p;
   });
+}
+
+// A search asks for the same few quantiles again and again: at every trial point beyond the cap,
+// and at every one with the same rounded degrees of freedom. The last ones are remembered.
+struct RememberedQuantile {
+  Integer nu1 = 0, nu2 = 0;
+  Single p = 0, F = 0;
+};
+thread_local std::array<RememberedQuantile, 8> RecentQuantiles{};
+thread_local std::size_t OldestRecentQuantile = 0;
+
+Single FUpperQuantile(Integer nu1, Integer nu2, Single p) {
+  if (nu1 < 1 || nu2 < 1) return NaN;
+  if (nu1 > 30 && nu2 > 30) return static_cast<Single>(PaulsonUpperQuantile(nu1, nu2, p));
+  for (const RememberedQuantile& q : RecentQuantiles) {
+    if (q.nu1 == nu1 && q.nu2 == nu2 && q.p == p) return q.F;
+  }
+  const Single F = FUpperQuantileBySeries(nu1, nu2, p);
+  RecentQuantiles[OldestRecentQuantile] = {nu1, nu2, p, F};
+  OldestRecentQuantile = (OldestRecentQuantile + 1) % RecentQuantiles.size();
+  return F;
 }
 
 // Both degrees of freedom above 10: the e^(2w) approximation.
