@@ -162,7 +162,7 @@ void PrintResults() {
 double MicrosecondsPerCell(const Design& d, Integer calcPar) {
   using Clock = std::chrono::steady_clock;
   double best = 1e300;
-  for (int run = 0; run < 3; ++run) {
+  for (int run = 0; run < 5; ++run) {
     ApplyDesign(d);
     const auto start = Clock::now();
     benchmark::DoNotOptimize(SolveCell(calcPar));

@@ -59,6 +59,61 @@ Single BisectUpperQuantile(Single p, ValueAt valueAt, TailAt tailAt) {
   return BisectUpperQuantile(valueAt, [&](Single u) { return tailAt(valueAt(u)) > p; });
 }
 
+// ---- The bisection's answer without its halvings ----
+//
+// The bisection's answer is fixed by the side of the crossing each of its midpoints lies on. The
+// crossing is found from the exact tail in double precision by Newton steps, and only midpoints
+// so close to it that the single-precision series could disagree are decided by the series.
+
+// The exact tail at u and its slope in u.
+struct TailPoint {
+  double tail, slope;
+};
+struct Crossing {
+  double u, slope;
+};
+
+// The u in (0, 1) where the exact tail, increasing in u, equals p, by Newton steps from uStart
+// safeguarded by bisection; with the slope there. NaN when it is not found.
+template <class ExactTailAt>
+Crossing FindCrossing(ExactTailAt exactTailAt, double p, double uStart) {
+  double lo = 0, hi = 1, u = uStart > 0 && uStart < 1 ? uStart : 0.5;
+  for (int pass = 0; pass < 100; ++pass) {
+    const auto [tail, slope] = exactTailAt(u);
+    if (tail == p) return {u, slope};
+    if (tail > p) hi = u;
+    else lo = u;
+    // Each tail behaves like a power of its own side of u near that end, so out in a tail the
+    // steps are taken on the logarithms of the tail and of its side of u.
+    double next = p < 0.25   ? u * std::exp(-std::log(tail / p) * tail / (u * slope))
+                  : p > 0.75 ? 1 - (1 - u) * std::exp(-std::log((1 - tail) / (1 - p)) * (1 - tail) / ((1 - u) * slope))
+                             : u - (tail - p) / slope;
+    if (!(next > lo && next < hi)) next = (lo + hi) / 2;
+    // Converging quadratically, a step this small leaves an error far below what the bisection
+    // can tell apart.
+    if (std::fabs(next - u) <= 1e-7 * u) return {next, slope};
+    u = next;
+  }
+  return {NAN, NAN};
+}
+
+// The bisection of the series tail, replayed from the crossing c of the exact tail; deviation is
+// how far the series may stray from the exact tail there.
+template <class ValueAt, class TailAt>
+Single ReplayedBisection(Single p, ValueAt valueAt, TailAt tailAt, const Crossing& c, double deviation) {
+  if (!(c.slope > 0)) return BisectUpperQuantile(p, valueAt, tailAt);
+  // The series' own error, and the single-precision rounding of the value at a midpoint.
+  const double band = deviation / c.slope + 4e-7 * c.u;
+  return BisectUpperQuantile(valueAt, [&](Single u) {
+    if (std::fabs(u - c.u) > band) return u > c.u;
+    return tailAt(valueAt(u)) > p;
+  });
+}
+
+// Near 1 the single-precision series strays by more than 1 - p: only they can say where they
+// cross it.
+bool ReplayableProbability(Single p) { return p > 0 && p < 0.999f; }
+
 Single ChiSquareTail(Integer n, Single x) {
   if (n < 1) return NaN;
   if (x <= 0) return 1;
@@ -87,6 +142,29 @@ Single ChiSquareTail(Integer n, Single x) {
   return p;
 }
 
+// P(chi2_n > x) at x = 1/u - 1 in double precision, for integer n >= 1, with its slope in u: the
+// upper incomplete gamma Q(n/2, x/2) by its finite recurrence from Q(1/2) = erfc or Q(1) = e^-y.
+TailPoint ExactChiSquareTail(int n, double u) {
+  const double x = 1 / u - 1, y = x / 2;
+  double a = n % 2 == 0 ? 1 : 0.5;
+  double tail = n % 2 == 0 ? std::exp(-y) : std::erfc(std::sqrt(y));
+  double term = n % 2 == 0 ? y * std::exp(-y) : 2 * std::sqrt(y / 3.141592653589793) * std::exp(-y);
+  double density = 0;  // y^(n/2 - 1) e^-y / Gamma(n/2) / 2, the last term added, halved
+  for (; a < n / 2.0; a += 1) {
+    tail += term;
+    density = term / 2;
+    term *= y / (a + 1);
+  }
+  return {tail, density / (u * u)};
+}
+
+// Wilson-Hilferty's upper quantile: a start for the crossing.
+double WilsonHilfertyUpperQuantile(Integer n, Single p) {
+  const double h = 2.0 / (9.0 * n), z = NormalUpperQuantile(p);
+  const double root = 1 - h + z * std::sqrt(h);
+  return n * root * root * root;
+}
+
 Single ChiSquareUpperQuantile(Integer n, Single p) {
   if (n < 1) return NaN;
   if (n == 1) {
@@ -94,9 +172,15 @@ Single ChiSquareUpperQuantile(Integer n, Single p) {
     return static_cast<Single>(static_cast<double>(z) * z);
   }
   if (n == 2) return static_cast<Single>(-2 * std::log(static_cast<double>(p)));
-  return BisectUpperQuantile(
-      p, [](Single u) { return static_cast<Single>(1.0 / u - 1); },
-      [n](Single x) { return ChiSquareTail(n, x); });
+  const auto valueAt = [](Single u) { return static_cast<Single>(1.0 / u - 1); };
+  const auto tailAt = [n](Single x) { return ChiSquareTail(n, x); };
+  // Above 40 the tail is Wilson-Hilferty's, not the series.
+  if (n > 40 || !ReplayableProbability(p)) return BisectUpperQuantile(p, valueAt, tailAt);
+  const auto exactTailAt = [n](double u) { return ExactChiSquareTail(n, u); };
+  const Crossing c = FindCrossing(exactTailAt, p, 1 / (1 + WilsonHilfertyUpperQuantile(n, p)));
+  // The series strays by at most 9e-7 from the exact tail near its crossings (odd n, through the
+  // single-precision normal tail); allowed four times that.
+  return ReplayedBisection(p, valueAt, tailAt, c, 4e-6);
 }
 
 // Starting tail and term of the F series, by the parities of the degrees of freedom.
@@ -168,7 +252,7 @@ Single FTail(Integer nu1, Integer nu2, Single F) {
   return p;
 }
 
-// ---- Where the F tail crosses p, in double precision ----
+// ---- The exact F tail ----
 
 // Continued fraction of the incomplete beta function by the modified Lentz method (Press et al.
 // 1992, Numerical Recipes 6.4); it converges quickly for x below (a + 1)/(a + b + 2).
@@ -202,29 +286,11 @@ struct BetaLaw {
     return 1 - front * BetaFraction(b, a, 1 - u) / b;
   }
   double Density(double u, double front) const { return front / (u * (1 - u)); }
-};
-
-// The u in (0, 1) with I_u(a, b) = p, by Newton steps from uStart, safeguarded by bisection;
-// with the density there (the slope of the tail in u). NaN when it is not found.
-struct Crossing {
-  double u, slope;
-};
-Crossing BetaCrossing(const BetaLaw& law, double p, double uStart) {
-  double lo = 0, hi = 1, u = uStart > 0 && uStart < 1 ? uStart : 0.5;
-  for (int pass = 0; pass < 100; ++pass) {
-    const double front = law.Front(u);
-    const double excess = law.Cdf(u, front) - p;
-    const double slope = law.Density(u, front);
-    if (excess == 0) return {u, slope};
-    if (excess > 0) hi = u;
-    else lo = u;
-    double next = u - excess / slope;
-    if (!(next > lo && next < hi)) next = (lo + hi) / 2;
-    if (std::fabs(next - u) <= 1e-11 * u) return {next, slope};
-    u = next;
+  TailPoint At(double u) const {
+    const double front = Front(u);
+    return {Cdf(u, front), Density(u, front)};
   }
-  return {NAN, NAN};
-}
+};
 
 // How far the single-precision series may stray from the exact tail near a crossing, by rounding
 // that grows with the number of its terms: measured at most 4e-7 up to 10 degrees of freedom and
@@ -245,21 +311,12 @@ double PaulsonUpperQuantile(Integer nu1, Integer nu2, Single p) {
 Single FUpperQuantileBySeries(Integer nu1, Integer nu2, Single p) {
   const auto valueAt = [=](Single u) { return static_cast<Single>((1.0 / u - 1) * nu2 / nu1); };
   const auto tailAt = [=](Single F) { return FTail(nu1, nu2, F); };
-  // Near 1 the single-precision series strays by more than 1 - p: only it can say where it crosses.
-  if (!(p > 0 && p < 0.999f)) return BisectUpperQuantile(p, valueAt, tailAt);
-  // The bisection's answer is fixed by the side of the crossing each of its midpoints lies on.
-  // The crossing is found in double precision, and only midpoints so close to it that the
-  // series could disagree are decided by the series itself.
+  if (!ReplayableProbability(p)) return BisectUpperQuantile(p, valueAt, tailAt);
+  // At u = 1/(1 + F nu1/nu2) the tail is I_u(nu2/2, nu1/2).
   const BetaLaw law(nu2 / 2.0, nu1 / 2.0);
-  const double F0 = PaulsonUpperQuantile(nu1, nu2, p);
-  const Crossing c = BetaCrossing(law, p, 1 / (1 + F0 * nu1 / nu2));
-  if (!(c.slope > 0)) return BisectUpperQuantile(p, valueAt, tailAt);
-  // The series' own error, and the single-precision rounding of the value and x at a midpoint.
-  const double band = SeriesDeviation(std::max(nu1, nu2)) / c.slope + 4e-7 * c.u;
-  return BisectUpperQuantile(valueAt, [&](Single u) {
-    if (std::fabs(u - c.u) > band) return u > c.u;
-    return tailAt(valueAt(u)) > p;
-  });
+  const auto exactTailAt = [&law](double u) { return law.At(u); };
+  const Crossing c = FindCrossing(exactTailAt, p, 1 / (1 + PaulsonUpperQuantile(nu1, nu2, p) * nu1 / nu2));
+  return ReplayedBisection(p, valueAt, tailAt, c, SeriesDeviation(std::max(nu1, nu2)));
 }
 
 // A search asks for the same few quantiles again and again: at every trial point beyond the cap,
