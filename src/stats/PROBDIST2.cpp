@@ -79,11 +79,13 @@ double BetaFront(double x, double y, double a, double b) {
 // --- Incomplete beta ---------------------------------------------------------------------
 
 // The continued fraction of I_x(a, b) (modified Lentz), converging fast for x < (a+1)/(a+b+2).
-// Its first denominator 1 - (a + b) x / (a + 1) is taken from y = 1 - x, where it would cancel.
+// Its first denominator 1 - (a + b) x / (a + 1) is taken from y = 1 - x when x is near 1, where
+// it would cancel.
 double BetaFraction(double x, double y, double a, double b) {
   auto keep = [](double v) { return std::fabs(v) < Tiny ? Tiny : v; };
   const double qab = a + b, qap = a + 1, qam = a - 1;
-  double c = 1, d = 1 / keep((1 - b + qab * y) / qap), h = d;
+  const double first = x < 0.5 ? 1 - qab * x / qap : (1 - b + qab * y) / qap;
+  double c = 1, d = 1 / keep(first), h = d;
   for (int m = 1; m <= 1000; ++m) {
     const int m2 = 2 * m;
     double aa = m * (b - m) * x / ((qam + m2) * (a + m2));
