@@ -92,4 +92,32 @@ void BM_HyperCriticalRight10000(benchmark::State& state) {
 }
 BENCHMARK(BM_HyperCriticalRight10000);
 
+// A whole exact sample-size walk n = 3 ... 10,000 (H0 .2, H1 .21, right, alpha .05): the H0
+// critical count and the H1 power carried by steppers, a step per n.
+template <class Stepper, class Model>
+void Walk(benchmark::State& state, Model h0, Model h1) {
+  for (auto _ : state) {
+    Stepper null(h0, 0, 3), power(h1, 0, 3);
+    for (int n = 3; n < 10000; ++n) {
+      while (null.Upper() > 0.05) {
+        null.RaiseCount();
+        power.RaiseCount();
+      }
+      null.AddObservation();
+      power.AddObservation();
+    }
+    benchmark::DoNotOptimize(power.Upper());
+  }
+}
+
+void BM_BinomialWalkTo10000(benchmark::State& state) {
+  Walk<BinomialUpperStepper>(state, BinomialModel{0.2}, BinomialModel{0.21});
+}
+BENCHMARK(BM_BinomialWalkTo10000)->Unit(benchmark::kMicrosecond);
+
+void BM_HyperWalkTo10000(benchmark::State& state) {
+  Walk<HyperUpperStepper>(state, HyperModel{50000, 10000}, HyperModel{50000, 10500});
+}
+BENCHMARK(BM_HyperWalkTo10000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -562,3 +562,79 @@ double ChiDensity(double x, double f) {
   if (x == 0) return f > 1 ? 0 : f == 1 ? std::sqrt(2 / std::numbers::pi) : Inf;
   return std::exp((f - 1) * std::log(x) - x * x / 2 - LogGammaD(f / 2) - (f / 2 - 1) * std::numbers::ln2);
 }
+
+// --- Tails carried along a growing sample ------------------------------------------------------
+
+bool BinomialModel::Valid(int n) const { return n >= 0 && p >= 0 && p <= 1; }
+double BinomialModel::Upper(int k, int n) const { return BinomialUpper(k, n, p); }
+double BinomialModel::Point(int j, int n) const {
+  return j < 0 || j > n ? 0 : BinomialPoint(j, n - j, p, 1 - p);
+}
+double BinomialModel::Gain(int, int) const { return p; }
+double BinomialModel::TrialRatio(int j, int n) const { return (n + 1.0) * (1 - p) / (n + 1.0 - j); }
+double BinomialModel::CountRatio(int j, int n) const { return (n - j) * p / ((j + 1.0) * (1 - p)); }
+
+bool HyperModel::Valid(int n) const { return Urn{N, M, n}.Valid(); }
+double HyperModel::Upper(int k, int n) const { return HyperUpper(k, N, M, n); }
+double HyperModel::Point(int j, int n) const {
+  const Urn urn{N, M, n};
+  if (j < urn.Lowest() || j > urn.Highest()) return 0;
+  return urn.Lowest() == urn.Highest() ? 1 : urn.Point(j);
+}
+double HyperModel::Gain(int j, int n) const { return (M - j) / static_cast<double>(N - n); }
+double HyperModel::TrialRatio(int j, int n) const {
+  return (n + 1.0) * (N - M - n + j) / ((n + 1.0 - j) * (N - n));
+}
+double HyperModel::CountRatio(int j, int n) const { return Urn{N, M, n}.RatioUp(j); }
+
+template <class Model>
+UpperTailStepper<Model>::UpperTailStepper(Model model, int k, int n) : model_(model), k_(k), n_(n) {
+  Recompute();
+}
+
+template <class Model>
+void UpperTailStepper<Model>::Recompute() {
+  sinceRecompute_ = 0;
+  if (!model_.Valid(n_)) {
+    upper_ = pointBelow_ = NaN;
+    return;
+  }
+  upper_ = model_.Upper(k_, n_);
+  pointBelow_ = model_.Point(k_ - 1, n_);
+}
+
+// Keeps a recurrence's point probability unless it left the support or it is time to re-anchor.
+template <class Model>
+void UpperTailStepper<Model>::Settle(double newPoint) {
+  if (++sinceRecompute_ >= 256 || !(newPoint > 0 && std::isfinite(newPoint)) ||
+      !(upper_ >= 0 && upper_ <= 1))
+    return Recompute();
+  pointBelow_ = newPoint;
+}
+
+template <class Model>
+void UpperTailStepper<Model>::AddObservation() {
+  if (!(pointBelow_ > 0)) {  // the tail only changes through P(X = k - 1)
+    ++n_;
+    return Recompute();
+  }
+  upper_ += model_.Gain(k_ - 1, n_) * pointBelow_;
+  const double next = pointBelow_ * model_.TrialRatio(k_ - 1, n_);
+  ++n_;
+  Settle(next);
+}
+
+template <class Model>
+void UpperTailStepper<Model>::RaiseCount() {
+  if (!(pointBelow_ > 0)) {
+    ++k_;
+    return Recompute();
+  }
+  const double atK = pointBelow_ * model_.CountRatio(k_ - 1, n_);
+  upper_ -= atK;
+  ++k_;
+  Settle(atK);
+}
+
+template class UpperTailStepper<BinomialModel>;
+template class UpperTailStepper<HyperModel>;

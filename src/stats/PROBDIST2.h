@@ -106,3 +106,60 @@ struct GaussLegendre16 {
     return sum * half;
   }
 };
+
+// --- Tails carried along a growing sample ------------------------------------------------------
+// An exact sample-size search steps n = 3, 4, ... with critical counts that only move up; a fresh
+// tail per step costs about a microsecond at n = 10,000. A stepper carries P(X >= k) and
+// P(X = k - 1) instead, by the recurrences of adding one observation,
+//   P_{n+1}(X >= k) = P_n(X >= k) + g(k - 1) P_n(X = k - 1),
+// with g(j) the chance that the new observation is marked when j of n are (p for the binomial,
+// (M - j)/(N - n) without replacement), and of raising the count,
+//   P(X >= k + 1) = P(X >= k) - P(X = k),
+// at a few operations a step. It recomputes both directly every 256 steps and wherever a
+// recurrence leaves the support, so rounding cannot drift. P(X <= k) is 1 - P(X >= k + 1).
+
+// X ~ Bin(n, p).
+struct BinomialModel {
+  double p;
+  bool Valid(int n) const;
+  double Upper(int k, int n) const;
+  double Point(int j, int n) const;
+  double Gain(int j, int n) const;           // P(the next observation is marked | X_n = j)
+  double TrialRatio(int j, int n) const;     // P_{n+1}(X = j) / P_n(X = j)
+  double CountRatio(int j, int n) const;     // P_n(X = j + 1) / P_n(X = j)
+};
+
+// X the marked units among n drawn without replacement from N units of which M are marked.
+struct HyperModel {
+  int N, M;
+  bool Valid(int n) const;
+  double Upper(int k, int n) const;
+  double Point(int j, int n) const;
+  double Gain(int j, int n) const;
+  double TrialRatio(int j, int n) const;
+  double CountRatio(int j, int n) const;
+};
+
+template <class Model>
+class UpperTailStepper {
+ public:
+  // P(X >= k) for a sample of n; NaN (and NaN after every step) where the model rejects n.
+  UpperTailStepper(Model model, int k, int n);
+  double Upper() const { return upper_; }
+  int Count() const { return k_; }
+  int Size() const { return n_; }
+  void AddObservation();  // n + 1
+  void RaiseCount();      // k + 1
+
+ private:
+  void Recompute();
+  void Settle(double newPoint);
+
+  Model model_;
+  int k_, n_;
+  double upper_ = 0, pointBelow_ = 0;  // P(X >= k), P(X = k - 1)
+  int sinceRecompute_ = 0;
+};
+
+using BinomialUpperStepper = UpperTailStepper<BinomialModel>;
+using HyperUpperStepper = UpperTailStepper<HyperModel>;

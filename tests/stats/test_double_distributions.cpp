@@ -381,3 +381,67 @@ TEST(DoubleDistributions, ExtremeArgumentsStayFinite) {
     EXPECT_GE(values[i], 0) << "value " << i;
   }
 }
+
+// --- Tails carried along a growing sample -------------------------------------------------------
+
+namespace {
+
+// Walks n upwards with the right critical count of H0 and the power under H1 carried by steppers,
+// as an exact sample-size search does, and compares both tails with the direct routines at every
+// step. Returns the first n whose power reaches the target (0 when none up to nMax).
+template <class Stepper, class Model, class Direct>
+int WalkAndCompare(Model h0, Model h1, int nMax, double a, double target, Direct upper, WorstError& w) {
+  const int n0 = 3;
+  Stepper null(h0, 0, n0), power(h1, 0, n0);
+  int first = 0;
+  for (int n = n0;; ++n) {
+    while (null.Upper() > a * (1 + 1e-12)) {
+      null.RaiseCount();
+      power.RaiseCount();
+    }
+    w.AddAbsolute(null.Upper(), upper(h0, null.Count(), n), {double(n), double(null.Count()), 0});
+    w.AddAbsolute(power.Upper(), upper(h1, power.Count(), n), {double(n), double(power.Count()), 1});
+    if (!first && power.Upper() >= target) first = n;
+    if (n == nMax) break;
+    null.AddObservation();
+    power.AddObservation();
+  }
+  return first;
+}
+
+double DirectBinomial(BinomialModel m, int k, int n) { return BinomialUpper(k, n, m.p); }
+double DirectHyper(HyperModel m, int k, int n) { return HyperUpper(k, m.N, m.M, n); }
+
+}  // namespace
+
+TEST(DoubleDistributions, SteppedBinomialTailsFollowTheDirectOnes) {
+  WorstError w;
+  // H0 .2, H1 .35, right, alpha .05: the first n with power .8 is 56 (R: 0.7797 at 55, 0.8064 at 56).
+  EXPECT_EQ(WalkAndCompare<BinomialUpperStepper>(BinomialModel{0.2}, BinomialModel{0.35}, 10000, 0.05, 0.8,
+                                                 DirectBinomial, w),
+            56);
+  WalkAndCompare<BinomialUpperStepper>(BinomialModel{0.003}, BinomialModel{0.9999}, 3000, 0.025, 2,
+                                       DirectBinomial, w);
+  EXPECT_LT(w.error, 1e-13) << w << " (n, k, hypothesis)";
+}
+
+TEST(DoubleDistributions, SteppedHypergeometricTailsFollowTheDirectOnes) {
+  WorstError w;
+  // N 400, H0 .3, H1 .45, right, alpha .05: first n with power .8 is 57 (R: 0.7824 at 56, 0.8172 at 57),
+  // walked on to the census n = N.
+  EXPECT_EQ(WalkAndCompare<HyperUpperStepper>(HyperModel{400, 120}, HyperModel{400, 180}, 400, 0.05, 0.8,
+                                              DirectHyper, w),
+            57);
+  WalkAndCompare<HyperUpperStepper>(HyperModel{50000, 10000}, HyperModel{50000, 10600}, 10000, 0.025, 2,
+                                    DirectHyper, w);
+  EXPECT_LT(w.error, 1e-13) << w << " (n, k, hypothesis)";
+}
+
+TEST(DoubleDistributions, SteppersRefuseInvalidModels) {
+  BinomialUpperStepper binomial(BinomialModel{1.5}, 2, 10);
+  HyperUpperStepper beyondCensus(HyperModel{20, 5}, 1, 20);
+  EXPECT_TRUE(std::isnan(binomial.Upper()));
+  EXPECT_DOUBLE_EQ(beyondCensus.Upper(), 1);
+  beyondCensus.AddObservation();
+  EXPECT_TRUE(std::isnan(beyondCensus.Upper()));
+}
