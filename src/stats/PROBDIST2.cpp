@@ -153,36 +153,30 @@ Tails GammaTails(double a, double x) {
 
 // --- Quantiles -----------------------------------------------------------------------------
 
-// The root of an increasing g on the whole line by Newton steps from u0, each kept inside the
-// bracket found so far (a bisection step otherwise); the bracket is found by doubling steps.
-// Stops at |step| <= 1e-14 (a relative error of that size in e^u) or after 200 steps.
+// The root of an increasing g on the whole line by Newton steps from u0. Until both ends of a
+// bracket are known a step is at most `reach` long (doubling each time it is cut), so a flat
+// tail cannot throw it to an absurd u; once they are, a step that leaves the bracket (or has no
+// slope) is replaced by bisection. Stops at |step| <= 1e-14 (a relative error of that size in
+// e^u) or after 200 steps.
 template <class G, class Slope>
 double SolveIncreasing(G g, Slope slope, double u0) {
-  double lo = -Inf, hi = Inf, u = u0;
+  double lo = -Inf, hi = Inf, u = u0, reach = 1;
   double gu = g(u);
-  for (double step = 1; gu != 0 && (gu < 0 ? hi == Inf : lo == -Inf) && step < 1e4; step *= 2) {
-    if (gu < 0) {
-      lo = u;
-      u += step;
-    } else {
-      hi = u;
-      u -= step;
-    }
-    gu = g(u);
-  }
-  if (gu == 0) return u;
-  (gu < 0 ? lo : hi) = u;
-  if (!std::isfinite(lo) || !std::isfinite(hi)) return u;
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < 200 && gu != 0; ++i) {
+    (gu < 0 ? lo : hi) = u;
     const double s = slope(u);
     double next = s > 0 ? u - gu / s : NaN;
-    if (!(next > lo && next < hi)) next = (lo + hi) / 2;
+    if (std::isfinite(lo) && std::isfinite(hi)) {
+      if (!(next > lo && next < hi)) next = (lo + hi) / 2;
+    } else if (!(std::fabs(next - u) <= reach) || !(next > lo && next < hi)) {
+      next = gu < 0 ? u + reach : u - reach;
+      reach *= 2;
+    }
     const double change = next - u;
     u = next;
     gu = g(u);
-    if (gu == 0 || std::fabs(change) <= 1e-14 * std::max(1.0, std::fabs(u))) break;
-    (gu < 0 ? lo : hi) = u;
-    if (hi - lo <= 1e-14 * std::max(1.0, std::fabs(u))) break;
+    const double tolerance = 1e-14 * std::max(1.0, std::fabs(u));
+    if (std::fabs(change) <= tolerance || hi - lo <= tolerance) break;
   }
   return u;
 }
@@ -380,7 +374,14 @@ double FQuantileD(double p, double f1, double f2) {
     const Tails y = parts(u);
     return BetaFront(y.lower, y.upper, a, b);
   };
-  return std::exp(SolveIncreasing(g, slope, 0));
+  // Paulson's (1942) start: (1 - B) x - (1 - A) over sqrt(B x^2 + A) is nearly normal for
+  // x = F^(1/3), A = 2/(9 f1), B = 2/(9 f2); solved for x with the normal quantile z.
+  const double z = NormalQuantile(static_cast<Single>(std::clamp(p, 1e-7, 1 - 1e-7)));
+  const double A = 2 / (9 * f1), B = 2 / (9 * f2);
+  const double denom = (1 - B) * (1 - B) - z * z * B;
+  const double root = (1 - A) * (1 - A) * B + (1 - B) * (1 - B) * A - z * z * A * B;
+  const double x = denom > 0 && root >= 0 ? ((1 - A) * (1 - B) + z * std::sqrt(root)) / denom : 0;
+  return std::exp(SolveIncreasing(g, slope, x > 0 ? 3 * std::log(x) : 0));
 }
 
 double NoncentralFCdf(double x, double f1, double f2, double lambda) {

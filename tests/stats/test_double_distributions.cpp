@@ -372,7 +372,7 @@ TEST(DoubleDistributions, ExtremeArgumentsStayFinite) {
       BinomialUpper(50000, 99999, 0.5), BinomialLower(1, 99999, 0.99999),
       PoissonUpper(9899901, 99 * 99999.0), PoissonLower(1, 99 * 99999.0),
       NoncentralFCdf(3, 98, 99999 * 99 - 99, 1e12), NoncentralFCdf(1e-6, 1, 1, 1e15),
-      NoncentralFCdf(50, 4, 1, 5e6), FQuantileD(0.95, 1e-3, 1e-3), FQuantileD(0.95, 1e6, 1e6),
+      NoncentralFCdf(50, 4, 1, 5e6), FQuantileD(1 - 1e-9, 1, 1), FQuantileD(0.95, 1e6, 1e6),
       -StudentTQuantileD(1e-12, 0.5), GammaQuantile(0.999999, 1e7), GammaQuantile(1e-9, 1e-3),
       HyperUpper(5000, 99999, 50000, 99999 - 1), double(HyperCriticalRight(99999, 3, 99990, 0.025)),
       double(PoissonCriticalRight(99 * 99999.0, 0.025)), ChiDensity(1e6, 1e6)};
