@@ -134,6 +134,21 @@ TEST(DoubleDistributions, NoncentralFAgainstBoost) {
   EXPECT_LT(w.error, 1e-11) << w;
 }
 
+// Large non-centralities near the mean, where the 20000 terms around the mode stop covering the
+// Poisson weights (lambda above about 2e6) and the unsummed sides take their last terms' values.
+TEST(DoubleDistributions, NoncentralFWithLargeNoncentralityAgainstBoost) {
+  WorstError w;
+  for (double lambda : {1e5, 4e6, 1e7})
+    for (double f2 : {2.0, 1000.0}) {
+      const double f1 = 3, mean = (f1 + lambda) / f1 * (f2 > 2 ? f2 / (f2 - 2) : 0.3);
+      const boost::math::non_central_f dist(f1, f2, lambda);
+      for (double r : {0.99, 1.0, 1.01})
+        w.AddAbsolute(NoncentralFCdf(r * mean, f1, f2, lambda), boost::math::cdf(dist, r * mean),
+                      {r * mean, f1, f2, lambda});
+    }
+  EXPECT_LT(w.error, 1e-9) << w;
+}
+
 TEST(DoubleDistributions, GammaQuantileAgainstBoost) {
   WorstError w;
   for (double a : {0.01, 0.5, 1.0, 3.0, 39.0, 40.0, 500.0, 1e5})
