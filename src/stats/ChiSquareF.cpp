@@ -7,6 +7,7 @@
 
 #include "output/DIMGNRL.h"
 #include "stats/PROBDIST.h"
+#include "stats/PROBDIST2.h"
 
 namespace {
 
@@ -254,50 +255,17 @@ Single FTail(Integer nu1, Integer nu2, Single F) {
 
 // ---- The exact F tail ----
 
-// Continued fraction of the incomplete beta function by the modified Lentz method (Press et al.
-// 1992, Numerical Recipes 6.4); it converges quickly for x below (a + 1)/(a + b + 2).
-double BetaFraction(double a, double b, double x) {
-  constexpr double Tiny = 1e-300;
-  const auto guard = [](double v) { return std::fabs(v) < Tiny ? Tiny : v; };
-  double c = 1, d = 1 / guard(1 - (a + b) * x / (a + 1)), h = d;
-  for (int m = 1; m <= 300; ++m) {
-    const double even = m * (b - m) * x / ((a - 1 + 2 * m) * (a + 2 * m));
-    d = 1 / guard(1 + even * d);
-    c = guard(1 + even / c);
-    h *= d * c;
-    const double odd = -(a + m) * (a + b + m) * x / ((a + 2 * m) * (a + 1 + 2 * m));
-    d = 1 / guard(1 + odd * d);
-    c = guard(1 + odd / c);
-    const double step = d * c;
-    h *= step;
-    if (std::fabs(step - 1) < 1e-15) break;
-  }
-  return h;
+// At u = 1/(1 + F nu1/nu2) the F tail is I_u(nu2/2, nu1/2); its slope in u is the beta density.
+TailPoint ExactFTail(double a, double b, double logBeta, double u) {
+  return {IncompleteBetaD(u, a, b), std::exp((a - 1) * std::log(u) + (b - 1) * std::log1p(-u) - logBeta)};
 }
-
-// The beta law with shapes a and b: its distribution function I_u(a, b) and density at u.
-struct BetaLaw {
-  double a, b, logBeta;
-  BetaLaw(double a_, double b_) : a(a_), b(b_), logBeta(std::lgamma(a_) + std::lgamma(b_) - std::lgamma(a_ + b_)) {}
-  // u^a (1 - u)^b / B(a, b), the common factor of both.
-  double Front(double u) const { return std::exp(a * std::log(u) + b * std::log1p(-u) - logBeta); }
-  double Cdf(double u, double front) const {
-    if (u < (a + 1) / (a + b + 2)) return front * BetaFraction(a, b, u) / a;
-    return 1 - front * BetaFraction(b, a, 1 - u) / b;
-  }
-  double Density(double u, double front) const { return front / (u * (1 - u)); }
-  TailPoint At(double u) const {
-    const double front = Front(u);
-    return {Cdf(u, front), Density(u, front)};
-  }
-};
 
 // How far the single-precision series may stray from the exact tail near a crossing, by rounding
 // that grows with the number of its terms: measured at most 4e-7 up to 10 degrees of freedom and
 // 7e-6 at 1000, allowed five and four times that.
 double SeriesDeviation(int degreesOfFreedom) { return 2e-6 + 3e-8 * degreesOfFreedom; }
 
-// Inverse of Paulson's approximation: a start for the crossing (NaN where it does not apply).
+// Inverse of Paulson's approximation: also a start for the crossing (NaN where it does not apply).
 double PaulsonUpperQuantile(Integer nu1, Integer nu2, Single p) {
   const double z = NormalUpperQuantile(p);
   const double a = static_cast<Single>(2.0 / (9.0 * nu1));
@@ -312,9 +280,9 @@ Single FUpperQuantileBySeries(Integer nu1, Integer nu2, Single p) {
   const auto valueAt = [=](Single u) { return static_cast<Single>((1.0 / u - 1) * nu2 / nu1); };
   const auto tailAt = [=](Single F) { return FTail(nu1, nu2, F); };
   if (!ReplayableProbability(p)) return BisectUpperQuantile(p, valueAt, tailAt);
-  // At u = 1/(1 + F nu1/nu2) the tail is I_u(nu2/2, nu1/2).
-  const BetaLaw law(nu2 / 2.0, nu1 / 2.0);
-  const auto exactTailAt = [&law](double u) { return law.At(u); };
+  const double a = nu2 / 2.0, b = nu1 / 2.0;
+  const double logBeta = LogGammaD(a) + LogGammaD(b) - LogGammaD(a + b);
+  const auto exactTailAt = [=](double u) { return ExactFTail(a, b, logBeta, u); };
   const Crossing c = FindCrossing(exactTailAt, p, 1 / (1 + PaulsonUpperQuantile(nu1, nu2, p) * nu1 / nu2));
   return ReplayedBisection(p, valueAt, tailAt, c, SeriesDeviation(std::max(nu1, nu2)));
 }
