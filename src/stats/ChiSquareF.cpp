@@ -111,8 +111,8 @@ Single ReplayedBisection(Single p, ValueAt valueAt, TailAt tailAt, const Crossin
   });
 }
 
-// Near 1 the single-precision series strays by more than 1 - p: only they can say where they
-// cross it.
+// Near 1 the single-precision series strays by more than 1 - p, so that only the series itself
+// can say where it crosses p.
 bool ReplayableProbability(Single p) { return p > 0 && p < 0.999f; }
 
 Single ChiSquareTail(Integer n, Single x) {
