@@ -52,6 +52,10 @@ struct Family {
   // before the concrete record builds the list. A concrete record has route == nullptr.
   const Family* (*route)() = nullptr;
   void (*describe)() = nullptr;
+
+  // Puts the family's own choices (read with its parameter list) back to their start values;
+  // a routing record resets every record it routes to. Run at start-up.
+  void (*reset)() = nullptr;
 };
 
 // The concrete family of a record: itself, or the record its route picks.

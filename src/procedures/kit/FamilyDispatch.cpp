@@ -47,3 +47,12 @@ Double FamilyResidual() {
   const Family* family = CurrentFamily();
   return family != nullptr ? family->residual() : NoValue;
 }
+
+void ResetFamilies() {
+  const auto reset = [](const DesignEntry* design) {
+    const Family* family = design != nullptr ? design->Computes : nullptr;
+    if (family != nullptr && family->reset != nullptr) family->reset();
+  };
+  for (int index = 0; index <= LastTestMenuIndex; ++index) reset(TestProcedureEntry(index));
+  for (int index = 0; index <= LastDistMenuIndex; ++index) reset(SampleDistributionEntry(index));
+}

@@ -20,3 +20,5 @@ bool FamilyCheck();
 void FamilySearchInterval(Double& a, Double& b);
 // The design's residual at the current ParValues.
 Double FamilyResidual();
+// Every family's own choices back to their start values (start-up).
+void ResetFamilies();

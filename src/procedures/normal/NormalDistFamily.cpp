@@ -46,7 +46,21 @@ const Family* RoutedFamily() {
 
 void Describe() { G.ProcText = ProcedureText(); }
 
+void ResetRoutedFamilies() {
+  for (const Family* family : {&ZTestFamily, &StudentTFamily, &SdTestFamily, &NormalEstimationFamily})
+    family->reset();
+}
+
 }  // namespace
 
-const Family NormalDistFamily{nullptr, nullptr, nullptr, nullptr, nullptr,
-                              nullptr, nullptr, nullptr, RoutedFamily, Describe};
+const Family NormalDistFamily{.parameters = nullptr,
+                              .check = nullptr,
+                              .searchInterval = nullptr,
+                              .residual = nullptr,
+                              .simSetup = nullptr,
+                              .simGenerate = nullptr,
+                              .simPValue = nullptr,
+                              .simInterval = nullptr,
+                              .route = RoutedFamily,
+                              .describe = Describe,
+                              .reset = ResetRoutedFamilies};

@@ -249,9 +249,20 @@ void SimulatedInterval(Integer n1, Integer n2, const SimDesign& design, Single l
                    design.sd1, design.sd2, level, work.covered, work.width);
 }
 
+void ResetChoices() {
+  EstSdChoice = 0;
+  EstDfOption = 0;
+  EstGroupsOption = 0;
+}
+
 }  // namespace
 
-const Family NormalEstimationFamily{EstimationParameters, EstimationCheck,
-                                    EstimationSearchInterval, EstimationResidual,
-                                    SetUpSimulation,       GenerateObservations,
-                                    nullptr,               SimulatedInterval};
+const Family NormalEstimationFamily{.parameters = EstimationParameters,
+                                    .check = EstimationCheck,
+                                    .searchInterval = EstimationSearchInterval,
+                                    .residual = EstimationResidual,
+                                    .simSetup = SetUpSimulation,
+                                    .simGenerate = GenerateObservations,
+                                    .simPValue = nullptr,
+                                    .simInterval = SimulatedInterval,
+                                    .reset = ResetChoices};

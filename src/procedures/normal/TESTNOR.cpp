@@ -362,6 +362,17 @@ Single SimulatedPValue(Integer n1, Integer n2, const SimDesign& design, const Si
 
 }  // namespace
 
-const Family ZTestFamily{NormalParameters, NormalCheck,          NormalSearchInterval,
-                         NormalResidual,   SetUpSimulation,      GenerateObservations,
-                         SimulatedPValue,  nullptr};
+void ResetMeanChoices() {
+  EffectChoice = 0;
+  SdChoice = 0;
+}
+
+const Family ZTestFamily{.parameters = NormalParameters,
+                         .check = NormalCheck,
+                         .searchInterval = NormalSearchInterval,
+                         .residual = NormalResidual,
+                         .simSetup = SetUpSimulation,
+                         .simGenerate = GenerateObservations,
+                         .simPValue = SimulatedPValue,
+                         .simInterval = nullptr,
+                         .reset = ResetMeanChoices};

@@ -16,6 +16,8 @@ extern const Family ZTestFamily;
 // standard deviations, how standard deviation 2 is given. Set with the parameter list.
 extern Integer EffectChoice;
 extern Integer SdChoice;
+// Both back to 0.
+void ResetMeanChoices();
 
 // Check boxes and interchangeable groups of the mean designs.
 void NormalOptions();

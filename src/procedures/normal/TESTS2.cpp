@@ -168,5 +168,16 @@ Double SdResidual() {
   return power - s.power;
 }
 
-const Family SdTestFamily{SdParameters, SdCheck, SdSearchInterval, SdResidual,
-                          nullptr,      nullptr, nullptr,          nullptr};
+namespace {
+void ResetChoices() { SdEffectChoice = 0; }
+}  // namespace
+
+const Family SdTestFamily{.parameters = SdParameters,
+                          .check = SdCheck,
+                          .searchInterval = SdSearchInterval,
+                          .residual = SdResidual,
+                          .simSetup = nullptr,
+                          .simGenerate = nullptr,
+                          .simPValue = nullptr,
+                          .simInterval = nullptr,
+                          .reset = ResetChoices};

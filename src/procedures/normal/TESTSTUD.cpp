@@ -188,7 +188,21 @@ Single SimulatedPValue(Integer n1, Integer n2, const SimDesign& design, const Si
   return p;
 }
 
+// The t family builds on the mean designs' choices.
+void ResetChoices() {
+  DfOption = 0;
+  GroupsOption = 0;
+  ResetMeanChoices();
+}
+
 }  // namespace
 
-const Family StudentTFamily{TParameters,    TCheck, TSearchInterval,       TResidual,
-                            SetUpSimulation, GenerateObservations, SimulatedPValue, nullptr};
+const Family StudentTFamily{.parameters = TParameters,
+                            .check = TCheck,
+                            .searchInterval = TSearchInterval,
+                            .residual = TResidual,
+                            .simSetup = SetUpSimulation,
+                            .simGenerate = GenerateObservations,
+                            .simPValue = SimulatedPValue,
+                            .simInterval = nullptr,
+                            .reset = ResetChoices};
