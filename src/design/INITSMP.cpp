@@ -61,9 +61,8 @@ bool TestProcedure() { return IsTrue(G.TestSelected); }
 bool Estimation() { return G.Procedure > 0; }  // Point Estimate or Conf. Interval
 Integer Entry() { return G.ParListIndex; }
 
-// The box that decides a design's groups. Its value is the one the form is about to show, so
-// the groups offered always match the box.
-bool FirstBoxTicked() { return BoxTicked(0); }
+// The first box decides some designs' groups (BoxTicked(0) below). Its value is the one the form
+// is about to show, so the groups offered always match the box.
 
 // Designs of two samples only, with a one-sided or two-sided test.
 void TwoSampleTestRestrictions() {
@@ -174,13 +173,13 @@ void ChiSquareOptions() {
 void LifeTableOptions() {
   TwoSampleTestRestrictions();
   OfferBoxes({3});
-  OfferGroups({Integer(FirstBoxTicked() ? 7 : 5), 2});
+  OfferGroups({Integer(BoxTicked(0) ? 7 : 5), 2});
 }
 
 void LogRankOptions() {
   TwoSampleTestRestrictions();
   OfferBoxes({3});
-  if (FirstBoxTicked()) OfferGroups({7, 30, 2});
+  if (BoxTicked(0)) OfferGroups({7, 30, 2});
   else OfferGroups({5, 8, 2});
 }
 
@@ -190,14 +189,14 @@ void EventsLogRankOptions() {
   TwoSampleTestRestrictions();
   OfferBoxes({4});
   OfferGroups({12, 2});
-  if (FirstBoxTicked()) G.NoOfIntPar = 1;
+  if (BoxTicked(0)) G.NoOfIntPar = 1;
 }
 
 void RankSumOptions() {
   TwoSampleTestRestrictions();
   OfferBoxes({8});
   OfferGroups({2, 26});
-  if (!FirstBoxTicked()) G.NoOfIntPar = 1;
+  if (!BoxTicked(0)) G.NoOfIntPar = 1;
   HideThirdAlternative(1);
 }
 
