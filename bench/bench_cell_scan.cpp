@@ -19,7 +19,7 @@
 #include "drivers/DIMCALC.h"
 #include "output/DIMGNRL.h"
 #include "output/NumberText.h"
-#include "procedures/FamilyDispatch.h"
+#include "procedures/kit/FamilyDispatch.h"
 #include "state/DIMGLOB.h"
 #include "state/StartUp.h"
 

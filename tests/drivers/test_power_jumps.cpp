@@ -7,7 +7,7 @@
 
 #include "design/INITSMP.h"
 #include "drivers/DIMCALC.h"
-#include "procedures/FamilyDispatch.h"
+#include "procedures/kit/FamilyDispatch.h"
 #include "state/DIMGLOB.h"
 #include "state/StartUp.h"
 
