@@ -5,6 +5,8 @@
 // is entered: 0 as a value, 1 as a difference from the first, 2 as a ratio to it. "Right" is
 // LeftTail false (which includes two-sided and equivalence designs), "left" LeftTail true.
 
+#include <initializer_list>
+
 #include "state/Types.h"
 
 // ---- Value checks: each shows at most one message (exclamation, OK, empty title) and returns
@@ -19,6 +21,9 @@ bool CheckSecondValue(Integer base, Integer chk, Double lo, Double hi, Integer c
 bool CheckNotAbove(Integer p1, Integer p2);
 // The limit at p - 1 does not exceed the limit at p.
 bool CheckOrder(Integer p);
+// CheckRange(pos, lo, hi) for bounds derived from the positions `from`; passes when pos or one
+// of them is calculated.
+bool CheckDerived(Integer pos, Double lo, Double hi, std::initializer_list<Integer> from);
 
 // ---- Search-interval rules: narrow [lo, hi] for the parameter being calculated (CalcPar).
 // A rule does nothing when CalcPar is none of the positions it names; a rule that finds no
@@ -38,6 +43,9 @@ void LimitEffectPair2(Double& lo, Double& hi, Double d0, Integer p, Double L, Do
 void LimitSize1(Integer p2, Double& lo, Double& hi);
 // The sample-size-2 entry is calculated, sample size 1 is at p1.
 void LimitSize2(Integer p1, Double& lo, Double& hi);
+// Either of the sample sizes at p1 and p2 (entry by EffectForm) is calculated: both stay at m
+// or more.
+void LimitSizeMin(Integer p1, Integer p2, Double m, Double& lo, Double& hi);
 // Two-sample standard-deviation designs: H0 ratio at p, H1 ratio (c = 1) or the two H1
 // standard deviations (c = 0) after it. Sets bounds rather than narrowing them.
 void LimitSdRatio(Double& lo, Double& hi, Integer p, Integer c);

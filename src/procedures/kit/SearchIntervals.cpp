@@ -47,6 +47,16 @@ void LimitTowardTail(Double& lo, Double& hi, Double v, bool rising) {
 void SetBoundAsH0(Double& lo, Double& hi, Double v) { (RightTail() ? hi : lo) = v; }
 void SetBoundAsH1(Double& lo, Double& hi, Double v) { (RightTail() ? lo : hi) = v; }
 
+// Sample size 1 (size1) or the size-2 entry is calculated and the other member is `other`:
+// both sizes stay at m or more.
+void LimitSizeBy(bool size1, Double other, Double m, Double& lo) {
+  switch (G.EffectForm) {
+    case 1: lo = size1 ? MaxDbl(m - other, m) : m - other; break;
+    case 2: lo = size1 ? MaxDbl(m / other, m) : m / other; break;
+    default: break;  // a size given as a value keeps its catalogue limits
+  }
+}
+
 struct Candidate {
   Double lo = -Unbounded, hi = Unbounded;
   bool empty = false;
@@ -192,14 +202,19 @@ void LimitEffectPair2(Double& lo, Double& hi, Double d0, Integer p, Double L, Do
   }
 }
 
+void LimitSizeMin(Integer p1, Integer p2, Double m, Double& lo, Double& /*hi*/) {
+  if (G.CalcPar != p1 && G.CalcPar != p2) return;
+  if (G.CalcPar == p1) LimitSizeBy(true, PositionValue(p2), m, lo);
+  else LimitSizeBy(false, PositionValue(p1), m, lo);
+  if (G.EffectForm != 1 && G.EffectForm != 2) lo = MaxDbl(lo, m);
+}
+
 void LimitSize1(Integer p2, Double& lo, Double& /*hi*/) {
-  if (G.EffectForm == 1) lo = MaxDbl(MinSampleSize - PositionValue(p2), MinSampleSize);
-  if (G.EffectForm == 2) lo = MaxDbl(MinSampleSize / PositionValue(p2), MinSampleSize);
+  LimitSizeBy(true, PositionValue(p2), MinSampleSize, lo);
 }
 
 void LimitSize2(Integer p1, Double& lo, Double& /*hi*/) {
-  if (G.EffectForm == 1) lo = MinSampleSize - PositionValue(p1);
-  if (G.EffectForm == 2) lo = MinSampleSize / PositionValue(p1);
+  LimitSizeBy(false, PositionValue(p1), MinSampleSize, lo);
 }
 
 void LimitSdRatio(Double& lo, Double& hi, Integer p, Integer c) {

@@ -67,3 +67,10 @@ bool CheckNotAbove(Integer p1, Integer p2) {
 }
 
 bool CheckOrder(Integer p) { return CheckNotAbove(p - 1, p); }
+
+bool CheckDerived(Integer pos, Double lo, Double hi, std::initializer_list<Integer> from) {
+  if (G.CalcPar == pos) return true;
+  for (Integer k : from)
+    if (G.CalcPar == k) return true;
+  return CheckRange(pos, lo, hi);
+}

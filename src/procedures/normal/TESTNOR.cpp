@@ -7,6 +7,7 @@
 #include "procedures/kit/CHECKSEARCH.h"
 #include "procedures/kit/Family.h"
 #include "procedures/kit/FamilyKit.h"
+#include "procedures/normal/ZPOWER.h"
 #include "state/CatalogueIndex.h"
 #include "stats/PROBDIST.h"
 #include "stats/RANDDIST.h"
@@ -213,43 +214,15 @@ void NormalSearchInterval(Double& lo, Double& hi) {
   if (TwoOneSided()) OrderLimits(2, lo, hi);
 }
 
-Double StdScore(Single x, Single s0, Single se, Single z) {
-  if (se <= 0) return NoValue;
-  return (Double(x) - Double(s0) * z) / se;
-}
-
-Double PowerOneSided(Single x, Single s0, Single se, Single z) {
-  return NormalCdf(static_cast<Single>(StdScore(x, s0, se, z)));
-}
-
-Double PowerTwoSided(Single x, Single s0, Single se, Single z) {
-  return Double(NormalCdf(static_cast<Single>(StdScore(x, s0, se, z)))) + 1 -
-         NormalCdf(static_cast<Single>(StdScore(x, s0, se, -z)));
-}
-
-Double PowerEquivalence(Single a1, Single a2, Single sL, Single sR, Single se, Single z) {
-  return Double(NormalCdf(static_cast<Single>(StdScore(a1, sL, se, z)))) +
-         NormalCdf(static_cast<Single>(StdScore(a2, sR, se, z))) - 1;
-}
-
 Double NormalPowerResidual(const Single& d, const Single& se, const Single& a1,
                            const Single& a2) {
   return NormalPowerResidual(ReadTestSettings(), d, se, a1, a2);
 }
 
 Double NormalPowerResidual(const TestSettings& s, Single d, Single se, Single a1, Single a2) {
-  const Double alpha = s.alpha;
-  const auto oneSided = [&](bool leftTail) {
-    const Single z = NormalQuantile(static_cast<Single>(1 - alpha));
-    return leftTail ? 1 - PowerOneSided(d, se, se, -z) : PowerOneSided(d, se, se, z);
-  };
-  const auto twoSided = [&] {
-    return PowerTwoSided(std::fabs(d), se, se, NormalQuantile(static_cast<Single>(1 - alpha / 2)));
-  };
-  const auto equivalence = [&] {
-    return PowerEquivalence(a1, a2, se, se, se, NormalQuantile(static_cast<Single>(1 - alpha)));
-  };
-  return PowerResidualByTails(s, oneSided, twoSided, equivalence);
+  const auto oneOrTwoTails = [&](auto...) { return ZPowerSE(s, d, 0, se, se); };
+  const auto equivalence = [&] { return ZPowerEquiv(s, a1, a2, 0, se, se, se); };
+  return PowerResidualByTails(s, oneOrTwoTails, oneOrTwoTails, equivalence);
 }
 
 Double NormalResidual() {

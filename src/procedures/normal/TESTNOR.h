@@ -34,12 +34,6 @@ Double NormalResidual();
 Double NormalPowerResidual(const Single& d, const Single& se, const Single& a1, const Single& a2);
 Double NormalPowerResidual(const TestSettings& s, Single d, Single se, Single a1, Single a2);
 
-// (x - s0 z) / se; 99999 when se <= 0.
-Double StdScore(Single x, Single s0, Single se, Single z);
-Double PowerOneSided(Single x, Single s0, Single se, Single z);
-Double PowerTwoSided(Single x, Single s0, Single se, Single z);
-Double PowerEquivalence(Single a1, Single a2, Single sL, Single sR, Single se, Single z);
-
 // ---- The values of a mean design, by the positions of its parameter list.
 
 // Where a mean design keeps its values. Limits of an equivalence design are at 2 and 3, H0 of

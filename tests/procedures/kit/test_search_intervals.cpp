@@ -185,6 +185,22 @@ TEST(SearchInterval, SampleSizeRules) {
   EXPECT_DOUBLE_EQ(min + 5, 7.0000100135803223);
 }
 
+// The same rules with another smallest size; a size given as a value is floored at m too, and
+// a position that is neither size leaves the interval alone.
+TEST(SearchInterval, SampleSizeRulesWithAnotherMinimum) {
+  const Rule sizes = [](Double& lo, Double& hi) { LimitSizeMin(2, 3, 3.00001, lo, hi); };
+  RunCases({
+      {"size 1, difference 10", 2, {0, 0, 0, 10}, sizes, {3.00001, 1000}, {3.00001, 1000}, 1},
+      {"size 1, difference -5", 2, {0, 0, 0, -5}, sizes, {8.00001, 1000}, {8.00001, 1000}, 1},
+      {"size 1, ratio 0.5", 2, {0, 0, 0, 0.5}, sizes, {6.00002, 1000}, {6.00002, 1000}, 2},
+      {"size 1, value entry", 2, {0, 0, 0, 2}, sizes, {3.00001, 1000}, {3.00001, 1000}, 0},
+      {"size 2 difference entry", 3, {0, 0, 30}, sizes, {3.00001 - 30, 1000}, {3.00001 - 30, 1000}, 1},
+      {"size 2 ratio entry", 3, {0, 0, 30}, sizes, {3.00001 / 30, 1000}, {3.00001 / 30, 1000}, 2},
+      {"size 2 value entry", 3, {0, 0, 30}, sizes, {3.00001, 1000}, {3.00001, 1000}, 0},
+      {"another position", 1, {0, 0, 30, 2}, sizes, Unchanged, Unchanged, 2},
+  });
+}
+
 TEST(SearchInterval, LimitSdRatio) {
   auto rule = [](Integer c) {
     return [c](Double& lo, Double& hi) { LimitSdRatio(lo, hi, 2, c); };

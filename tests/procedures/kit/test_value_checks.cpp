@@ -162,3 +162,30 @@ TEST_F(ValueCheck, CheckNotAboveAndCheckOrder) {
     }
   }
 }
+
+// Bounds computed from other positions: checked unless the position or one it comes from is
+// the one calculated.
+TEST_F(ValueCheck, CheckDerivedSkipsWhenItsSourcesAreCalculated) {
+  struct Case {
+    std::string name;
+    Integer calcPar;
+    Double v;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"inside", 0, 0.2, ""},
+      {"below", 0, 0.05, "Left Limit has to be greater than or equal to 0.1"},
+      {"above", 0, 0.7, "Left Limit has to be less than or equal to 0.6"},
+      {"itself calculated", 4, 0.7, ""},
+      {"a source calculated", 2, 0.7, ""},
+      {"the other source calculated", 3, 0.05, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform.messages.clear();
+    G.CalcPar = c.calcPar;
+    Place(4, Limit, c.v);
+    EXPECT_EQ(CheckDerived(4, 0.1, 0.6, {2, 3}), c.message.empty());
+    EXPECT_EQ(OnlyMessage(), c.message);
+  }
+}

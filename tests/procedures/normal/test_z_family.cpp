@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "MeanDesignFixture.h"
+#include "procedures/kit/FamilyKit.h"
+#include "procedures/normal/ZPOWER.h"
 #include "stats/RANDDIST.h"
 #include "support/RecordingPlatform.h"
 
@@ -143,11 +145,38 @@ TEST_F(ZFamily, NonParametricOptionLowersThePower) {
               QuantileSlack);
 }
 
-TEST_F(ZFamily, NonPositiveStandardErrorMakesItsTermsOne) {
-  EXPECT_EQ(StdScore(1, 0, 0, 1.96f), 99999);
-  EXPECT_DOUBLE_EQ(PowerOneSided(1, 0, -1, 1.96f), 1);
-  EXPECT_DOUBLE_EQ(PowerTwoSided(1, 0, 0, 1.96f), 1);
-  EXPECT_DOUBLE_EQ(PowerEquivalence(1, 1, 0, 0, 0, 1.64f), 1);
+// A term whose H1 standard error is not positive is its limit: 1 when its numerator is
+// positive, else 0 (so a two-sided power never exceeds 1).
+TEST_F(ZFamily, NonPositiveStandardErrorTakesEachTermsLimit) {
+  struct Case {
+    Integer tails;
+    bool left;
+    double d, expected;
+  };
+  const std::vector<Case> cases = {
+      {1, false, 1, 1}, {1, false, -1, 0}, {1, true, -1, 1}, {1, true, 1, 0},
+      {2, false, 1, 1}, {2, false, -1, 1}, {2, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "tails " << c.tails << " left " << c.left << " d " << c.d);
+    const TestSettings s{0.05, 0.8, c.tails, c.left};
+    EXPECT_DOUBLE_EQ(ZPowerSE(s, c.d, 0, 0.5, 0), c.expected);
+  }
+  const TestSettings s{0.05, 0.8, 3, false};
+  EXPECT_DOUBLE_EQ(ZPowerEquiv(s, 1, 1, 0, 0.1, 0.1, 0), 1);
+  EXPECT_DOUBLE_EQ(ZPowerEquiv(s, 1, -1, 0, 0.1, 0.1, 0), 0);
+}
+
+// The continuity correction moves both tails away from H0; s0 sets the critical value, s1 the
+// spread under H1.
+TEST_F(ZFamily, KernelWithSeparateStandardErrorsAndCorrection) {
+  const TestSettings one{0.05, 0.8, 1, false}, left{0.05, 0.8, 1, true}, two{0.05, 0.8, 2, false};
+  const double z1 = PhiInverse(0.95), z2 = PhiInverse(0.975);
+  EXPECT_NEAR(ZPowerSE(one, 0.3, 0.05, 0.1, 0.12), Phi((0.3 - 0.05 - z1 * 0.1) / 0.12), QuantileSlack);
+  EXPECT_NEAR(ZPowerSE(left, -0.3, 0.05, 0.1, 0.12), Phi((0.3 - 0.05 - z1 * 0.1) / 0.12), QuantileSlack);
+  EXPECT_NEAR(ZPowerSE(two, -0.3, 0.05, 0.1, 0.12),
+              Phi((0.3 - 0.05 - z2 * 0.1) / 0.12) + Phi((-0.3 - 0.05 - z2 * 0.1) / 0.12), QuantileSlack);
+  EXPECT_EQ(ZPowerResidual({0.05, 0.8, 3, false}, 0.3, 0, 0.1, 0.1), 0);
 }
 
 TEST_F(ZFamily, OtherTailsHaveResidualZero) {
