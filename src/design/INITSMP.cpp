@@ -4,8 +4,14 @@
 
 #include "design/SELLIST.h"
 #include "procedures/kit/FamilyKit.h"
+#include "procedures/anova/ANOVA.h"
 #include "procedures/normal/PARNORM.h"
 #include "procedures/normal/TESTSTUD.h"
+#include "procedures/proportions/CHISQUARE.h"
+#include "procedures/proportions/FISHER.h"
+#include "procedures/proportions/MCNEMAR.h"
+#include "procedures/rank/RANKSUM.h"
+#include "procedures/rank/SIGNEDRANK.h"
 #include "state/DIMGLOB.h"
 
 namespace {
@@ -15,18 +21,18 @@ const DesignEntry Separator{nullptr, nullptr, nullptr, false, {}};
 const std::array<DesignEntry, LastTestMenuIndex + 1> TestProcedures{{
     {"Student's &unpaired t-test", TOptions, &StudentTFamily, true, {}},
     {"Student's &paired t-test", TOptions, &StudentTFamily, true, {}},
-    {"&ANOVA (one-way)", AnovaOptions, nullptr, false, {}},
+    {"&ANOVA (one-way)", AnovaOptions, &AnovaFamily, false, {}},
     Separator,
-    {"&Fisher's exact test", FisherOptions, nullptr, true, {}},
-    {"&McNemar's test", McNemarOptions, nullptr, true, {}},
-    {"&Chi2 test ", ChiSquareOptions, nullptr, true, {}},
+    {"&Fisher's exact test", FisherOptions, &FisherFamily, true, {}},
+    {"&McNemar's test", McNemarOptions, &McNemarFamily, true, {}},
+    {"&Chi2 test ", ChiSquareOptions, &ChiSquareFamily, true, {}},
     Separator,
     {"&Life table (Mantel-Haenszel)", LifeTableOptions, nullptr, true, {}},
     {"L&og rank test", LogRankOptions, nullptr, true, {}},
     {"Log rank test (&No of Events)", EventsLogRankOptions, nullptr, false, {}},
     Separator,
-    {"&Wilcoxon rank-sum test", RankSumOptions, nullptr, false, {}},
-    {"Wilco&xon signed-rank test", SignedRankOptions, nullptr, false, {}},
+    {"&Wilcoxon rank-sum test", RankSumOptions, &RankSumFamily, false, {}},
+    {"Wilco&xon signed-rank test", SignedRankOptions, &SignedRankFamily, false, {}},
     {"&Sign test", SignTestOptions, nullptr, false, {}},
     Separator,
     {"&Bioequivalence test", BioequivalenceOptions, nullptr, true, {}},

@@ -17,5 +17,11 @@ constexpr Integer
   H1SdRatio2 = 115, LeftRatioLimit = 116, RightRatioLimit = 117, H1Sd1 = 139, H1Sd2 = 140,
   ErrorLevel = 143, RelativeIntervalWidth = 145,
   H0MeanOfDiff = 157, H1MeanOfDiff = 158, H1MeanOfDiffDifference = 159,
-  H1MeanOfDiffRatio = 160, Sd1 = 216, Sd2 = 217, Sd2Difference = 218, Sd2Ratio = 219;
+  H1MeanOfDiffRatio = 160, Sd1 = 216, Sd2 = 217, Sd2Difference = 218, Sd2Ratio = 219,
+  H1Proportion1 = 8, H1Prop10Plus01 = 15, PairCount = 14, H1SdOfMeans = 34,
+  H1Proportion2Difference = 52, H1Proportion2 = 69, H1Proportion2Ratio = 70,
+  H1Proportion11 = 123, H1MaxMeanDifference = 147, H1MinMeanDifference = 148,
+  SampleSizeK = 149, SampleSizeKDifference = 150, SampleSizeKRatio = 151,
+  H1ProbSample2AboveSample1 = 152, H1ProbPairSumPositive = 154, H1OddsRatio = 200,
+  NumberOfCategories = 201, SumOfAverageProportionsCubed = 202;
 }  // namespace cat

@@ -4,6 +4,11 @@
 
 Double PositionValue(Integer k) { return G.ParValues[k]; }
 Single PositionValueSingle(Integer k) { return static_cast<Single>(G.ParValues[k]); }
+Double SecondPositionValue(Integer k, Double x, Integer c) {
+  const Double entry = G.ParValues[k];
+  return c == 1 ? x + entry : c == 2 ? x * entry : entry;
+}
+
 Double PositionLow(Integer k) { return G.ParLowLimit[G.ParIndex[k]]; }
 Double PositionHigh(Integer k) { return G.ParHighLimit[G.ParIndex[k]]; }
 

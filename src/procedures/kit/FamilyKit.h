@@ -6,6 +6,9 @@
 // The value at position k (ParValues), in double and in single precision.
 Double PositionValue(Integer k);
 Single PositionValueSingle(Integer k);
+// The entry at position k as a value, from the first value x and how the entry is given (c: 0
+// the value, 1 the difference x + entry, 2 the ratio x * entry); double precision.
+Double SecondPositionValue(Integer k, Double x, Integer c);
 // The catalogue limits of the entry at position k.
 Double PositionLow(Integer k);
 Double PositionHigh(Integer k);
