@@ -4,6 +4,7 @@
 // root finder, accepted root or "-").
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -74,6 +75,9 @@ struct ReferenceCase {
   std::vector<Double> values;
   Integer solve;
   Double expected;
+  // Positions that another value of the same power may answer (the power is symmetric in
+  // them), and positions the design cannot solve ("-").
+  std::vector<Integer> samePowerOnly = {}, notSolvable = {};
 };
 
 // One unit in the 4th significant digit.
@@ -97,11 +101,15 @@ class TestDesignTest : public ::testing::Test {
       const Double solved = SolveShown(c.solve);
       EXPECT_NEAR(solved, c.expected, FourDigits(c.expected));
       EXPECT_TRUE(platform.messages.empty());
-      ExpectRoundTrip(c.solve, solved);
+      ExpectRoundTrip(c, solved);
     }
   }
 
-  void ExpectRoundTrip(Integer solvedPos, Double solved) {
+  void ExpectRoundTrip(const ReferenceCase& c, Double solved) {
+    const Integer solvedPos = c.solve;
+    const auto listed = [](const std::vector<Integer>& list, Integer pos) {
+      return std::find(list.begin(), list.end(), pos) != list.end();
+    };
     std::vector<Double> values(G.ParValues.begin(), G.ParValues.begin() + G.LastPar + 1);
     values[solvedPos] = solved;
     if (solvedPos != 1) {  // the power the values achieve, not the one asked for
@@ -112,7 +120,15 @@ class TestDesignTest : public ::testing::Test {
       SCOPED_TRACE("round trip, position " + std::to_string(pos));
       TypeTestValues(values);
       const Double back = SolveShown(pos);
-      EXPECT_NEAR(back, values[pos], 1e-3 * std::fmax(1, std::fabs(values[pos])));
+      if (listed(c.notSolvable, pos)) {
+        EXPECT_EQ(back, NoValue);
+      } else if (listed(c.samePowerOnly, pos) && std::fabs(back - values[pos]) > 1e-3) {
+        ASSERT_NE(back, NoValue);
+        G.ParValues[pos] = back;
+        EXPECT_NEAR(FamilyResidual(), 0, 1e-3);
+      } else {
+        EXPECT_NEAR(back, values[pos], 1e-3 * std::fmax(1, std::fabs(values[pos])));
+      }
     }
     TypeTestValues(values);
   }
