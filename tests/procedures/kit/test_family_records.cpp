@@ -6,11 +6,17 @@
 
 #include "design/INITSMP.h"
 #include "procedures/kit/Family.h"
+#include "procedures/anova/ANOVA.h"
 #include "procedures/kit/FamilyDispatch.h"
 #include "procedures/normal/NormalEstimation.h"
 #include "procedures/normal/TESTNOR.h"
 #include "procedures/normal/TESTS2.h"
 #include "procedures/normal/TESTSTUD.h"
+#include "procedures/proportions/CHISQUARE.h"
+#include "procedures/proportions/FISHER.h"
+#include "procedures/proportions/MCNEMAR.h"
+#include "procedures/rank/RANKSUM.h"
+#include "procedures/rank/SIGNEDRANK.h"
 #include "state/DIMGLOB.h"
 #include "state/StartUp.h"
 #include "support/RecordingPlatform.h"
@@ -45,7 +51,13 @@ TEST_F(FamilyRecords, TheMenuRowNamesTheFamilyAndRoutesByOptions) {
   const RouteCase cases[] = {
       {true, TestUnpairedT, 0, 0, &StudentTFamily},
       {true, TestPairedT, 0, 0, &StudentTFamily},
-      {true, TestFisher, 0, 0, nullptr},
+      {true, TestAnova, 0, 0, &AnovaFamily},
+      {true, TestFisher, 0, 0, &FisherFamily},
+      {true, TestMcNemar, 0, 0, &McNemarFamily},
+      {true, TestChiSquare, 0, 0, &ChiSquareFamily},
+      {true, TestRankSum, 0, 0, &RankSumFamily},
+      {true, TestSignedRank, 0, 0, &SignedRankFamily},
+      {true, TestSign, 0, 0, nullptr},
       {true, TestRegression, 0, 0, nullptr},
       {false, DistNormal, 0, 0, &ZTestFamily},
       {false, DistNormal, 0, 1, &StudentTFamily},
