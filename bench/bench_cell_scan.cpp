@@ -28,6 +28,7 @@ namespace {
 using Rng = std::mt19937;
 
 constexpr int DesignCount = 3000;
+constexpr std::size_t OpenTestDesignCount = 1200;
 constexpr unsigned Seed = 20261216;
 
 // The settings of a design as the selection form leaves them, and its typed values.
@@ -69,6 +70,7 @@ void ApplySettings(const Design& d) {
   G.OptionValue.fill(0);
   InitDesignOptions();
   for (Integer i = 0; i < G.NoOfChecks && i < 2; ++i) G.OptionValue[G.CheckOption[i]] = d.boxes[i] ? 1 : 0;
+  if (d.test && d.testIndex > 1) InitDesignOptions();  // their boxes may change the groups
   for (Integer k = 0; k < G.NoOfIntPar && k < 3; ++k) G.IntParChoice[G.IntParGroup[k]] = d.choices[k];
   FamilyParameters();
 }
@@ -112,6 +114,53 @@ Design RandomDesign(Rng& rng) {
   return d;
 }
 
+// The test procedures whose computations the program defines beyond the t tests, with the
+// alternatives their groups offer (frame 0, frame 1).
+struct OpenTest {
+  Integer index, samples, tails, alternatives0, alternatives1;
+};
+constexpr OpenTest OpenTests[] = {
+    {2, 1, 2, 3, 3},   // ANOVA: two-sided only
+    {4, 2, 0, 3, 3},   // Fisher
+    {5, 1, 0, 3, 2},   // McNemar
+    {6, 2, 0, 3, 3},   // Chi2
+    {12, 2, 0, 3, 2},  // Wilcoxon rank-sum
+    {13, 1, 0, 1, 1},  // Wilcoxon signed-rank
+};
+
+Design RandomOpenTestDesign(Rng& rng) {
+  const OpenTest& t = OpenTests[rng() % std::size(OpenTests)];
+  Design d;
+  d.test = true;
+  d.testIndex = t.index;
+  d.samples = t.samples;
+  d.tails = t.tails != 0 ? t.tails : Integer(1 + rng() % 2);
+  d.left = d.tails == 1 && rng() % 2 == 0;
+  d.choices[0] = Integer(rng() % t.alternatives0);
+  d.choices[1] = Integer(rng() % t.alternatives1);
+  for (bool& b : d.boxes) b = rng() % 2 == 0;
+  ApplySettings(d);
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    for (Integer i = 2; i <= G.LastPar; ++i) G.ParValues[i] = RandomValue(rng, G.ParIndex[i]);
+    G.ParValues[0] = Val(G.ParDefault[G.ParIndex[0]]);
+    G.ParValues[1] = Val(G.ParDefault[G.ParIndex[1]]);
+    RequireAchievedCriterion();
+    if (G.ParValues[1] > 0.3 && G.ParValues[1] < 0.97) break;
+  }
+  d.values.assign(G.ParValues.begin(), G.ParValues.begin() + G.LastPar + 1);
+  return d;
+}
+
+// The grid of the open test procedures, from its own seed so that the grid above stays as it is.
+std::vector<Design> OpenTestGrid() {
+  StartUp();
+  Rng rng(Seed + 1);
+  std::vector<Design> designs;
+  designs.reserve(OpenTestDesignCount);
+  while (designs.size() < OpenTestDesignCount) designs.push_back(RandomOpenTestDesign(rng));
+  return designs;
+}
+
 std::vector<Design> DesignGrid() {
   StartUp();
   Rng rng(Seed);
@@ -124,10 +173,24 @@ std::vector<Design> DesignGrid() {
   return designs;
 }
 
+const char* TestName(Integer index) {
+  switch (index) {
+    case 0: return "unpaired t";
+    case 1: return "paired t";
+    case 2: return "ANOVA";
+    case 4: return "Fisher";
+    case 5: return "McNemar";
+    case 6: return "Chi2";
+    case 12: return "rank-sum";
+    case 13: return "signed-rank";
+    default: return "test";
+  }
+}
+
 std::string Describe(const Design& d, Integer calcPar) {
-  char head[160];
+  char head[200];
   std::snprintf(head, sizeof head, "%s entry %d proc %d samples %d tails %d%s choices %d%d%d boxes %d%d; solve %d;",
-                d.test ? (d.testIndex ? "paired t" : "unpaired t") : "Normal", d.entry, d.procedure, d.samples,
+                d.test ? TestName(d.testIndex) : "Normal", d.entry, d.procedure, d.samples,
                 d.tails, d.left ? " left" : "", d.choices[0], d.choices[1], d.choices[2], d.boxes[0], d.boxes[1],
                 calcPar);
   std::string text = head;
@@ -147,8 +210,8 @@ std::string ShownText(const CalcParRoot& found) {
   return ShownAsNoValue(x) ? "-" : Format(x, FormatForMagnitude(x));
 }
 
-void PrintResults() {
-  for (const Design& d : DesignGrid()) {
+void PrintResults(const std::vector<Design>& grid) {
+  for (const Design& d : grid) {
     for (Integer k = 0; k < Integer(d.values.size()); ++k) {
       ApplyDesign(d);
       const CalcParRoot found = SolveCell(k);
@@ -171,8 +234,7 @@ double MicrosecondsPerCell(const Design& d, Integer calcPar) {
   return best;
 }
 
-void BM_EveryCellOfTheDesignGrid(benchmark::State& state) {
-  const std::vector<Design> designs = DesignGrid();
+void ScanEveryCell(benchmark::State& state, const std::vector<Design>& designs) {
   std::vector<double> times;
   std::string worstDesign;
   for (auto _ : state) {
@@ -197,13 +259,18 @@ void BM_EveryCellOfTheDesignGrid(benchmark::State& state) {
   state.counters["worst_us"] = times.back();
   state.SetLabel("worst: " + worstDesign);
 }
+void BM_EveryCellOfTheDesignGrid(benchmark::State& state) { ScanEveryCell(state, DesignGrid()); }
 BENCHMARK(BM_EveryCellOfTheDesignGrid)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_EveryCellOfTheOpenTests(benchmark::State& state) { ScanEveryCell(state, OpenTestGrid()); }
+BENCHMARK(BM_EveryCellOfTheOpenTests)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--print-results") == 0) {
-    PrintResults();
+    PrintResults(DesignGrid());
+    PrintResults(OpenTestGrid());
     return 0;
   }
   benchmark::Initialize(&argc, argv);

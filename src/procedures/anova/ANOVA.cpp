@@ -1,5 +1,7 @@
 #include "procedures/anova/ANOVA.h"
 
+#include <cmath>
+
 #include "output/DIMGNRL.h"
 #include "procedures/kit/CHECKSEARCH.h"
 #include "procedures/kit/Family.h"
@@ -14,6 +16,10 @@ namespace {
 using namespace cat;
 
 constexpr Integer EffectPos = 2, SigmaPos = 3, GroupsPos = 4, Size1Pos = 5, SizeKPos = 6;
+// The effect and the standard deviation are searched only up to this non-centrality: the
+// power there differs from 1 by less than 1E-07 for up to about 100 groups, and the Poisson
+// mixture of the non-central F needs terms in proportion to its square root.
+constexpr Double MaxNonCentrality = 1e4;
 // The stepping over the number of groups looks at most this far for where the power turns.
 constexpr Integer MaxGroupSteps = 1000;
 
@@ -74,8 +80,22 @@ Double GroupsWherePowerTurns(AnovaDesign d, Double alpha) {
   return d.k;
 }
 
+// The non-centrality grows with the square of effect / sigma: the effect stays below, sigma
+// above, the value that reaches MaxNonCentrality.
+void LimitNonCentrality(Double& lo, Double& hi) {
+  AnovaDesign d = ReadDesign();
+  d.effect = 1;
+  d.sigma = 1;
+  const Double perUnit = NonCentrality(d);
+  if (!(perUnit > 0)) return;
+  const Double ratio = std::sqrt(MaxNonCentrality / perUnit);
+  if (G.CalcPar == EffectPos) hi = MinDbl(hi, ratio * PositionValue(SigmaPos));
+  else lo = MaxDbl(lo, PositionValue(EffectPos) / ratio);
+}
+
 void AnovaSearchInterval(Double& lo, Double& hi) {
-  if (G.CalcPar == Size1Pos) LimitSize1(SizeKPos, lo, hi);
+  if (G.CalcPar == EffectPos || G.CalcPar == SigmaPos) LimitNonCentrality(lo, hi);
+  else if (G.CalcPar == Size1Pos) LimitSize1(SizeKPos, lo, hi);
   else if (G.CalcPar == SizeKPos) LimitSize2(Size1Pos, lo, hi);
   else if (G.CalcPar == GroupsPos && EffectKind != AnovaEffect::MaxDifference)
     lo = MaxDbl(lo, GroupsWherePowerTurns(ReadDesign(), PositionValue(0)));
