@@ -1,5 +1,6 @@
 #include "stats/RANDDIST.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -104,4 +105,33 @@ void NormalRandom() {
     const double c = CosineOfAngle(u2 * 6.283185308);
     x[i] = static_cast<Single>(std::sqrt(-2 * a) * c);
   }
+}
+
+namespace {
+
+// BINV for p <= 1/2 and (1 - p)^n well above the smallest double.
+Long BinomialByInversion(Long n, Double p) {
+  const Double s = p / (1 - p), a = (n + 1) * s;
+  Double r = std::pow(1 - p, Double(n));
+  Double u = UniformRandom();
+  Long x = 0;
+  while (u > r && x < n) {
+    u -= r;
+    ++x;
+    r *= a / x - s;
+  }
+  return x;
+}
+
+}  // namespace
+
+Long BinomialRandom(Long n, Double p) {
+  if (n <= 0 || p <= 0) return 0;
+  if (p >= 1) return n;
+  if (p > 0.5) return n - BinomialRandom(n, 1 - p);
+  // Parts of at most m trials keep (1 - p)^m above exp(-500).
+  const Long m = std::max<Long>(1, Long(500 / -std::log1p(-p)));
+  Long count = 0;
+  for (Long done = 0; done < n; done += m) count += BinomialByInversion(std::min(m, n - done), p);
+  return count;
 }

@@ -19,3 +19,7 @@ Single UniformRandom();
 // member of the Box-Muller pair. XValues is used 1-based: element 0 is left alone, and a vector
 // of size d + 1 receives d deviates.
 void NormalRandom();
+// A binomial(n, p) count by inversion (Kachitvichyanukul & Schmeiser 1988, BINV), for p above
+// 1/2 as n minus the count of the complement; large n in parts whose start probability does
+// not underflow.
+Long BinomialRandom(Long n, Double p);

@@ -10,14 +10,18 @@ Double ChiSquareResidual() {
   return TwoProportionResidual(ReadTestSettings(), ReadTwoProportions(), BoxTicked(0));
 }
 
+Single SimulatedPValue(Integer n1, Integer n2, const SimDesign&, const SimWork& work) {
+  return ChiSquarePValue(Long(work.sum1), n1, Long(work.sum2), n2, BoxTicked(0));
+}
+
 }  // namespace
 
 const Family ChiSquareFamily{.parameters = FisherParameters,
                              .check = FisherCheck,
                              .searchInterval = FisherSearchInterval,
                              .residual = ChiSquareResidual,
-                             .simSetup = nullptr,
-                             .simGenerate = nullptr,
-                             .simPValue = nullptr,
+                             .simSetup = TwoProportionSimSetup,
+                             .simGenerate = TwoProportionSimGenerate,
+                             .simPValue = SimulatedPValue,
                              .simInterval = nullptr,
                              .reset = nullptr};  // the choices are Fisher's, reset there

@@ -7,9 +7,12 @@
 #include "procedures/kit/Family.h"
 #include "procedures/kit/FamilyKit.h"
 #include "procedures/kit/ParameterList.h"
+#include "procedures/normal/TESTNOR.h"
 #include "procedures/normal/ZPOWER.h"
 #include "state/CatalogueIndex.h"
 #include "state/DIMGLOB.h"
+#include "stats/PROBDIST.h"
+#include "stats/RANDDIST.h"
 
 namespace {
 
@@ -117,6 +120,13 @@ Double McNemarResidual() {
   return ZPowerResidual(ReadTestSettings(), delta, 0, s0, s1);
 }
 
+// The discordant cells "10" and "01" under H0 (row 0) and H1 (row 1).
+Double SimCell[2][2] = {{0, 0}, {0, 0}};
+
+Single SimulatedPValue(Integer, Integer, const SimDesign&, const SimWork& work) {
+  return McNemarPValue(Long(work.sum1), Long(work.sum2));
+}
+
 void ResetChoices() {
   Proportion2Choice = 0;
   DiagonalChoice = 1;
@@ -124,12 +134,38 @@ void ResetChoices() {
 
 }  // namespace
 
+void McNemarSimSetup(SimDesign& design) {
+  const PairedProportions v = ReadPairs();
+  const Double delta = v.p2 - v.p1;
+  SimCell[0][0] = SimCell[0][1] = v.psi / 2;
+  SimCell[1][0] = (v.psi - delta) / 2;
+  SimCell[1][1] = (v.psi + delta) / 2;
+  design.h0 = 0;
+  design.h1 = 1;
+}
+
+void McNemarSimGenerate(Integer d1, Integer, Single hypothesis, const SimDesign&,
+                        SimWork& work) {
+  const Double* cell = SimCell[hypothesis > 0.5f ? 1 : 0];
+  const Long b = BinomialRandom(d1, cell[0]);
+  const Double rest = 1 - cell[0];
+  const Long c = rest > 0 ? BinomialRandom(d1 - b, MinDbl(1, cell[1] / rest)) : 0;
+  work.sum1 += Single(b);
+  work.sum2 += Single(c);
+}
+
+Single McNemarPValue(Long b, Long c) {
+  if (b + c <= 0) return 1;
+  const Double z = (c - b) / std::sqrt(Double(b + c));
+  return TailPValue(Single(z), 0, 1, 0, 0, NormalCdf);
+}
+
 const Family McNemarFamily{.parameters = McNemarParameters,
                            .check = McNemarCheck,
                            .searchInterval = McNemarSearchInterval,
                            .residual = McNemarResidual,
-                           .simSetup = nullptr,
-                           .simGenerate = nullptr,
-                           .simPValue = nullptr,
+                           .simSetup = McNemarSimSetup,
+                           .simGenerate = McNemarSimGenerate,
+                           .simPValue = SimulatedPValue,
                            .simInterval = nullptr,
                            .reset = ResetChoices};

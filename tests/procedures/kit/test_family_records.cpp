@@ -81,7 +81,8 @@ TEST_F(FamilyRecords, TheMenuRowNamesTheFamilyAndRoutesByOptions) {
 // Tests simulate with a p-value, confidence intervals with an interval; the
 // standard-deviation tests do not simulate.
 TEST_F(FamilyRecords, SimulationRolesByFamily) {
-  for (const Family* family : {&ZTestFamily, &StudentTFamily}) {
+  for (const Family* family :
+       {&ZTestFamily, &StudentTFamily, &FisherFamily, &ChiSquareFamily, &McNemarFamily}) {
     EXPECT_NE(family->simSetup, nullptr);
     EXPECT_NE(family->simGenerate, nullptr);
     EXPECT_NE(family->simPValue, nullptr);
@@ -89,7 +90,8 @@ TEST_F(FamilyRecords, SimulationRolesByFamily) {
   }
   EXPECT_NE(NormalEstimationFamily.simInterval, nullptr);
   EXPECT_EQ(NormalEstimationFamily.simPValue, nullptr);
-  EXPECT_EQ(SdTestFamily.simSetup, nullptr);
+  for (const Family* family : {&SdTestFamily, &AnovaFamily, &RankSumFamily, &SignedRankFamily})
+    EXPECT_EQ(family->simSetup, nullptr);
 }
 
 // Choices read with one design's list do not leak into the next start.
