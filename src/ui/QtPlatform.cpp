@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStringList>
+#include <QStyle>
 #include <algorithm>
 
 #include "ui/HelpViewer.h"
@@ -84,6 +85,15 @@ void Cascade(QMdiArea& area, int freeWidth) {
   if (active != nullptr && active->isVisible() && !active->isMinimized()) active->raise();
 }
 
+// The share, but no larger than the layout, with room for the scroll bar a cut side needs.
+QSize TileSize(QSize share, QSize layout) {
+  const int bar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  QSize size = share.boundedTo(layout);
+  if (size.width() < layout.width()) size.setHeight(std::min(share.height(), layout.height() + bar));
+  if (size.height() < layout.height()) size.setWidth(std::min(share.width(), layout.width() + bar));
+  return size;
+}
+
 // Side by side (vertical) or one below the other (horizontal), each getting an equal share of
 // the free area but no more than its layout's size; a window smaller than its layout scrolls.
 void Tile(QMdiArea& area, int freeWidth, bool sideBySide) {
@@ -95,7 +105,7 @@ void Tile(QMdiArea& area, int freeWidth, bool sideBySide) {
     windows[i]->showNormal();
     const QRect share = sideBySide ? QRect(free.width() * i / n, 0, free.width() / n, free.height())
                                    : QRect(0, free.height() * i / n, free.width(), free.height() / n);
-    windows[i]->setGeometry(QRect(share.topLeft(), share.size().boundedTo(LayoutSize(*windows[i]))));
+    windows[i]->setGeometry(QRect(share.topLeft(), TileSize(share.size(), LayoutSize(*windows[i]))));
   }
 }
 

@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QStyle>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -189,12 +190,16 @@ class MainWindowTest : public QObject {
     Click(frmMain.mnuWindow, 1);
     SessionSubWindow* views[] = {View(KindCalculation, 1), View(KindTable, 1), View(KindCalculation, 2)};
     const int share = FreeRight() / 3;
+    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     for (int k = 0; k < 3; ++k) {
       const QRect g = views[k]->geometry();
+      const QSize layout = views[k]->LayoutSize();
       QCOMPARE(g.top(), 0);
       QCOMPARE(g.left(), FreeRight() * k / 3);
-      QCOMPARE(g.width(), std::min(share, views[k]->LayoutSize().width()));
-      QCOMPARE(g.height(), std::min(window->MdiArea()->viewport()->height(), views[k]->LayoutSize().height()));
+      QCOMPARE(g.width(), std::min(share, layout.width()));
+      // A window cut in width grows by the height of its horizontal scroll bar.
+      const int height = layout.height() + (share < layout.width() ? bar : 0);
+      QCOMPARE(g.height(), std::min(window->MdiArea()->viewport()->height(), height));
       QVERIFY(g.right() < FreeRight());
     }
     // Narrower than its layout: the window scrolls to the controls it cannot show.
