@@ -168,6 +168,8 @@ void FrmShowSmpWindow::TakeFocusRequests() {
   if ((target == nullptr && !formRequested) || !isVisible()) return;
   raise();
   activateWindow();
+  // Drawn with its focus frame, as focus moved by the keyboard is.
+  setAttribute(Qt::WA_KeyboardFocusChange);
   if (target != nullptr && target->isVisible() && target->isEnabled()) target->setFocus(Qt::OtherFocusReason);
   else if (focusWidget() == nullptr || !focusWidget()->isVisible()) focusNextChild();
 }
