@@ -1,5 +1,8 @@
 #include "ui/HelpViewer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -116,20 +119,33 @@ void HelpViewer::LoadKeywords() {
     QFile file(dir.filePath(page));
     if (!file.open(QIODevice::ReadOnly)) continue;
     const QString html = QString::fromUtf8(file.readAll());
+    // Topics of designs still without calculations are for F1 only.
+    if (html.contains("<meta name=\"vexalor-topic\" content=\"placeholder\">")) continue;
     entries.push_back({page, FirstMatch(html, "<title>(.*?)</title>"),
-                       FirstMatch(html, "<meta name=\"keywords\" content=\"(.*?)\"")});
+                       FirstMatch(html, "<meta name=\"keywords\" content=\"(.*?)\""),
+                       QTextDocumentFragment::fromHtml(html).toPlainText()});
   }
 }
 
+// Topics whose title or keywords hold the text come first, then those that only use it in
+// their text; each group in alphabetical order.
 void HelpViewer::Search(const QString& text) {
   results->clear();
   const QString needle = text.trimmed();
+  std::vector<const Entry*> byKeyword, byText;
   for (const Entry& entry : entries) {
-    if (!needle.isEmpty() && !entry.title.contains(needle, Qt::CaseInsensitive) &&
-        !entry.keywords.contains(needle, Qt::CaseInsensitive))
-      continue;
-    auto* item = new QListWidgetItem(entry.title, results);
-    item->setData(Qt::UserRole, entry.page);
+    if (needle.isEmpty() || entry.title.contains(needle, Qt::CaseInsensitive) ||
+        entry.keywords.contains(needle, Qt::CaseInsensitive))
+      byKeyword.push_back(&entry);
+    else if (entry.text.contains(needle, Qt::CaseInsensitive))
+      byText.push_back(&entry);
   }
-  results->sortItems();
+  for (std::vector<const Entry*>* group : {&byKeyword, &byText}) {
+    std::sort(group->begin(), group->end(),
+              [](const Entry* a, const Entry* b) { return a->title.localeAwareCompare(b->title) < 0; });
+    for (const Entry* entry : *group) {
+      auto* item = new QListWidgetItem(entry->title, results);
+      item->setData(Qt::UserRole, entry->page);
+    }
+  }
 }

@@ -35,11 +35,12 @@ class HelpViewer : public QWidget {
   QLineEdit* searchBox;
   QListWidget* results;
   QTextBrowser* topic;
-  // Page file and its title and keywords, for the search.
+  // Page file with its title, keywords and text, for the search.
   struct Entry {
     QString page;
     QString title;
     QString keywords;
+    QString text;
   };
   std::vector<Entry> entries;
 };

@@ -172,7 +172,7 @@ class MainWindowTest : public QObject {
     Click(frmMain.mnuHelp, 1);
     QCOMPARE(help->Tabs()->currentIndex(), 1);
     help->SearchBox()->setText("unpaired");
-    QCOMPARE(help->SearchResults()->count(), 1);
+    QVERIFY(help->SearchResults()->count() >= 1);
     QCOMPARE(help->SearchResults()->item(0)->text(), QString("Student's unpaired t-test"));
   }
 
