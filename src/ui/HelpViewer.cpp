@@ -81,7 +81,7 @@ void HelpViewer::Show(const QString& helpFile, HelpRequest request, int context)
   if (newFolder != folder) {
     folder = newFolder;
     contents->setSource(QUrl::fromLocalFile(folder + "/" + ContentsPage));
-    LoadKeywords();
+    LoadPages();
   }
   switch (request) {
     case HelpRequest::Contents:
@@ -95,11 +95,7 @@ void HelpViewer::Show(const QString& helpFile, HelpRequest request, int context)
       searchBox->setFocus();
       break;
     case HelpRequest::HelpOnHelp: Open(UsingHelpPage); break;
-    case HelpRequest::Context: {
-      const QString page = QString::number(context) + ".html";
-      Open(QFileInfo::exists(folder + "/" + page) ? page : ContentsPage);
-      break;
-    }
+    case HelpRequest::Context: Open(PageForContext(context)); break;
   }
   show();
   raise();
@@ -112,13 +108,23 @@ void HelpViewer::Open(const QString& page) {
   topic->setSource(QUrl::fromLocalFile(folder + "/" + page));
 }
 
-void HelpViewer::LoadKeywords() {
+QString HelpViewer::PageForContext(int context) const {
+  const QString page = QString::number(context) + ".html";
+  if (QFileInfo::exists(folder + "/" + page)) return page;
+  const auto shared = sharedPages.find(context);
+  return shared != sharedPages.end() ? shared->second : ContentsPage;
+}
+
+void HelpViewer::LoadPages() {
   entries.clear();
+  sharedPages.clear();
   const QDir dir(folder);
   for (const QString& page : dir.entryList({"*.html"}, QDir::Files, QDir::Name)) {
     QFile file(dir.filePath(page));
     if (!file.open(QIODevice::ReadOnly)) continue;
     const QString html = QString::fromUtf8(file.readAll());
+    const QString contexts = FirstMatch(html, "<meta name=\"vexalor-contexts\" content=\"(.*?)\"");
+    for (const QString& context : contexts.split(' ', Qt::SkipEmptyParts)) sharedPages[context.toInt()] = page;
     // Topics of designs still without calculations are for F1 only.
     if (html.contains("<meta name=\"vexalor-topic\" content=\"placeholder\">")) continue;
     entries.push_back({page, FirstMatch(html, "<title>(.*?)</title>"),

@@ -2,6 +2,8 @@
 // The help window: shows the program's HTML help topics by context number, with a contents
 // page, a keyword search and a page on using help.
 #include <QWidget>
+#include <map>
+#include <vector>
 
 #include "platform/Platform.h"
 
@@ -26,7 +28,10 @@ class HelpViewer : public QWidget {
 
  private:
   void Open(const QString& page);
-  void LoadKeywords();
+  void LoadPages();
+  // The topic of a context: its own page "<context>.html", or the page that declares the
+  // context among those it documents, or the contents.
+  QString PageForContext(int context) const;
   void Search(const QString& text);
 
   QString folder;
@@ -43,4 +48,5 @@ class HelpViewer : public QWidget {
     QString text;
   };
   std::vector<Entry> entries;
+  std::map<int, QString> sharedPages;  // context -> page that documents it with others
 };

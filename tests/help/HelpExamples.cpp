@@ -1,8 +1,8 @@
 #include "help/HelpExamples.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 
@@ -16,6 +16,7 @@
 #include "state/DIMGLOB.h"
 #include "state/MainWindowEvents.h"
 #include "state/StartUp.h"
+#include "support/HelpPages.h"
 #include "support/RecordingPlatform.h"
 
 namespace {
@@ -135,13 +136,6 @@ std::string Field(Integer position) { return CurrentCalcWindow()->txtParValue[po
 
 }  // namespace
 
-std::string ReadFileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::string PlainText(const std::string& html) {
   std::string text = std::regex_replace(html, std::regex("<[^>]*>"), "");
   const std::pair<const char*, const char*> entities[] = {
@@ -194,6 +188,7 @@ ProgramResult RunHelpExample(const HelpExample& e) {
     return result;
   }
   cmdParLabel_Click(G.CurCalcForm, solve);
+  result.context = int(std::lrint(G.HelpContext));
   result.design = G.HeadText;
   for (Integer i = 0; i <= G.LastPar; ++i) result.rows.push_back({ButtonLabel(i), Field(i), i == solve});
   for (const ShownMessage& m : platform.messages) result.problem += "message: " + m.text + "\n";

@@ -28,6 +28,7 @@ std::vector<HelpExample> ReadHelpExamples(const std::string& folder);
 // calculated: the design line and one row per parameter as the window shows it. An empty
 // design line with a reason in rows[0].label when the design could not be chosen.
 struct ProgramResult {
+  int context = 0;  // the design's help context
   std::string design;
   std::vector<ExampleRow> rows;
   std::string problem;
@@ -36,4 +37,3 @@ ProgramResult RunHelpExample(const HelpExample& example);
 
 // The text of a page's HTML with the tags removed and the entities the pages use decoded.
 std::string PlainText(const std::string& html);
-std::string ReadFileText(const std::string& path);

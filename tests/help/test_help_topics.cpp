@@ -8,18 +8,14 @@
 
 #include "help/HelpExamples.h"
 #include "support/HelpContexts.h"
+#include "support/HelpPages.h"
 
 namespace {
 
-const std::string HelpFolder = std::string(VEXALOR_TESTS_DIR) + "/../help";
+const std::string HelpFolder = HelpPagesFolder();
 
 std::string PagePath(const std::string& page) { return HelpFolder + "/" + page; }
-std::string TopicPage(int context) { return std::to_string(context) + ".html"; }
 bool PageExists(const std::string& page) { return std::filesystem::exists(PagePath(page)); }
-
-bool IsPlaceholder(const std::string& html) {
-  return html.find("<meta name=\"vexalor-topic\" content=\"placeholder\">") != std::string::npos;
-}
 
 class HelpTopics : public ::testing::Test {
  protected:
@@ -40,8 +36,8 @@ TEST_F(HelpTopics, TheProgramAsksForTheKnownKindsOfContext) {
 TEST_F(HelpTopics, EveryContextHasATopicThatIsNoPlaceholderUnlessTheDesignIsOpen) {
   for (const auto& [context, source] : *contexts) {
     if (source.need == TopicNeed::NoTopic) continue;  // the viewer shows the contents
-    const std::string page = TopicPage(context);
-    ASSERT_TRUE(PageExists(page)) << page << " missing, asked for by " << source.where;
+    const std::string page = TopicPageFor(context);
+    ASSERT_NE(page, "") << "no topic for " << context << ", asked for by " << source.where;
     if (source.need == TopicNeed::Topic) {
       EXPECT_FALSE(IsPlaceholder(ReadFileText(PagePath(page)))) << page << " is a placeholder, asked for by " << source.where;
     }
@@ -52,27 +48,37 @@ TEST_F(HelpTopics, EveryComputingDesignTopicHasItsSectionsAndAWorkedExample) {
   const char* sections[] = {"tests", "parameters", "formula", "source", "interchangeable", "example", "novalue"};
   for (const auto& [context, source] : *contexts) {
     if (!source.design || source.need != TopicNeed::Topic) continue;
-    const std::string html = ReadFileText(PagePath(TopicPage(context)));
+    const std::string page = TopicPageFor(context);
+    const std::string html = ReadFileText(PagePath(page));
     for (const char* section : sections)
       EXPECT_TRUE(html.find(std::string("id=\"") + section + "\"") != std::string::npos)
-          << TopicPage(context) << " lacks the section " << section;
-    EXPECT_TRUE(html.find("class=\"example\"") != std::string::npos) << TopicPage(context) << " has no worked example";
+          << page << " lacks the section " << section;
+    EXPECT_TRUE(html.find("class=\"example\"") != std::string::npos) << page << " has no worked example";
   }
 }
 
 TEST_F(HelpTopics, EveryWorkedExampleShowsWhatTheProgramCalculates) {
   const std::vector<HelpExample> examples = ReadHelpExamples(HelpFolder);
   ASSERT_FALSE(examples.empty());
+  std::set<int> designsShown;
   for (const HelpExample& example : examples) {
     SCOPED_TRACE(example.page + ": " + example.design);
     const ProgramResult shown = RunHelpExample(example);
     ASSERT_EQ(shown.problem, "");
+    designsShown.insert(shown.context);
+    EXPECT_EQ(TopicPageFor(shown.context), example.page) << "the example belongs to the topic of context " << shown.context;
     EXPECT_EQ(shown.design, example.design);
     ASSERT_EQ(shown.rows.size(), example.rows.size()) << "the example lists other parameters than the program";
     for (std::size_t i = 0; i < shown.rows.size(); ++i) {
       EXPECT_EQ(shown.rows[i].label, example.rows[i].label) << "row " << i;
       EXPECT_EQ(shown.rows[i].value, example.rows[i].value) << shown.rows[i].label;
       EXPECT_EQ(shown.rows[i].solved, example.rows[i].solved) << shown.rows[i].label;
+    }
+  }
+  // Every computing design has an example of its own, also where designs share a topic.
+  for (const auto& [context, source] : *contexts) {
+    if (source.design && source.need == TopicNeed::Topic) {
+      EXPECT_EQ(designsShown.count(context), 1u) << "no worked example of " << source.where;
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "support/HelpContexts.h"
+#include "support/HelpPages.h"
 #include "ui/HelpViewer.h"
 
 namespace {
@@ -39,7 +40,9 @@ class HelpViewerTest : public QObject {
     HelpViewer viewer;
     for (const auto& [context, source] : ProgramHelpContexts()) {
       viewer.Show(HelpFile, HelpRequest::Context, context);
-      const QString expected = source.need == TopicNeed::NoTopic ? "contents.html" : QString("%1.html").arg(context);
+      const QString expected =
+          source.need == TopicNeed::NoTopic ? "contents.html" : QString::fromStdString(TopicPageFor(context));
+      QVERIFY2(!expected.isEmpty(), qPrintable(QString("no topic for %1").arg(context)));
       QVERIFY2(viewer.CurrentPage() == expected,
                qPrintable(QString("%1 (%2) opened %3").arg(context).arg(source.where.c_str(), viewer.CurrentPage())));
     }
