@@ -17,20 +17,20 @@ const std::string HelpFolder = HelpPagesFolder();
 std::string PagePath(const std::string& page) { return HelpFolder + "/" + page; }
 bool PageExists(const std::string& page) { return std::filesystem::exists(PagePath(page)); }
 
+// The enumeration drives the program through every design; the suite does it once.
 class HelpTopics : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { contexts = new std::map<int, ContextSource>(ProgramHelpContexts()); }
-  static void TearDownTestSuite() { delete contexts; }
-  static std::map<int, ContextSource>* contexts;
+  static void SetUpTestSuite() { all = ProgramHelpContexts(); }
+  static inline std::map<int, ContextSource> all;
+  const std::map<int, ContextSource>* contexts = &all;
 };
-std::map<int, ContextSource>* HelpTopics::contexts = nullptr;
 
 TEST_F(HelpTopics, TheProgramAsksForTheKnownKindsOfContext) {
   // A sanity check of the enumeration itself: menus, windows and both computing families.
   for (int context : {100, 101, 113, 201, 301, 302, 401, 411, 503, 1, 2200, 11100, 1212, 2242})
     EXPECT_EQ(contexts->count(context), 1u) << context;
   EXPECT_EQ(contexts->at(2200).need, TopicNeed::Topic);
-  EXPECT_EQ(contexts->at(42100).need, TopicNeed::OpenDesign);  // Fisher's exact test
+  EXPECT_EQ(contexts->at(0).need, TopicNeed::NoTopic);  // main window, splash, Help menu
 }
 
 TEST_F(HelpTopics, EveryContextHasATopicThatIsNoPlaceholderUnlessTheDesignIsOpen) {
