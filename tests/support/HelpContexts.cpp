@@ -9,9 +9,9 @@
 #include "forms/FrmMain.h"
 #include "forms/FrmShowSmp.h"
 #include "forms/FrmSplash.h"
-#include "forms/SessionWindows.h"
 #include "state/DIMGLOB.h"
 #include "state/MainWindowEvents.h"
+#include "state/Sessions.h"
 #include "state/StartUp.h"
 #include "support/RecordingPlatform.h"
 
@@ -30,15 +30,6 @@ void AddMenu(Contexts& found, const Menu& menu) {
   Add(found, menu.HelpContextID, TopicNeed::Topic, "menu " + menu.Caption);
   for (const auto& [index, item] : menu.Items)
     if (item.Caption != "-") Add(found, item.HelpContextID, TopicNeed::Topic, "menu item " + item.Caption);
-}
-
-Form* CurrentWindow(Integer kind) {
-  switch (kind) {
-    case KindCalculation: return SessionWindow(kind, G.CurCalcForm);
-    case KindTable: return SessionWindow(kind, G.CurTableForm);
-    case KindGraph: return SessionWindow(kind, G.CurGraphForm);
-    default: return SessionWindow(kind, G.CurMonteForm);
-  }
 }
 
 const char* KindName(Integer kind) {
@@ -127,7 +118,7 @@ std::map<int, ContextSource> ProgramHelpContexts() {
     StartUp();
     Integer command = kind;
     FileMenuClick(command);
-    Add(found, CurrentWindow(kind)->HelpContextID, TopicNeed::Topic, std::string("new ") + KindName(kind) + " window");
+    Add(found, CurrentSessionWindow()->HelpContextID, TopicNeed::Topic, std::string("new ") + KindName(kind) + " window");
     for (int i = 0; i <= LastTestMenuIndex; ++i)
       if (const DesignEntry* design = TestProcedureEntry(i)) ExploreDesign(found, kind, true, i, design->Caption);
     for (int i = 0; i <= LastDistMenuIndex; ++i)
