@@ -116,6 +116,7 @@ bool WriteSessionFile(std::string& fileName) {
     return false;
   }
   G.SessionFlags[G.CurSession].Changed = FalseFlag;
+  G.SessionFlags[G.CurSession].FileName = fileName;
   return true;
 }
 
@@ -142,6 +143,7 @@ ReadOutcome ReadSessionFile(std::string& fileName) {
   session.WinIndex = winIndex;
   RestoreSession();
   G.SessionFlags[G.CurSession].Changed = FalseFlag;
+  G.SessionFlags[G.CurSession].FileName = fileName;
   return ReadOutcome::Opened;
 }
 

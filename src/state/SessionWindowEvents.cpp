@@ -130,6 +130,15 @@ void ActivateSessionWindow(Integer kind, Integer winIndex) {
   UpdateTestMenuFor(kind);
 }
 
+std::string SessionWindowTitle(Integer kind, Integer winIndex) {
+  const Form* window = SessionWindow(kind, winIndex);
+  if (window == nullptr) return "";
+  const Integer session = SessionOfWindow(*window);
+  const std::string& path = session == 0 ? std::string() : G.SessionFlags[session].FileName;
+  if (path.empty()) return window->Caption;
+  return window->Caption + " - " + path.substr(path.find_last_of('/') + 1);
+}
+
 bool QueryUnloadSessionWindow(Integer kind, Integer winIndex, Integer unloadMode) {
   G.LastUnloadMode = unloadMode;
   if (IsTrue(G.Busy)) return true;

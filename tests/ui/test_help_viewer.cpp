@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTabWidget>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -52,11 +51,11 @@ class HelpViewerTest : public QObject {
     HelpViewer viewer;
     viewer.Show(HelpFile, HelpRequest::Contents, 0);
     QCOMPARE(viewer.CurrentPage(), QString("contents.html"));
-    QCOMPARE(viewer.Tabs()->currentIndex(), 0);
+    QVERIFY(viewer.SearchPane()->isHidden());
     viewer.Show(HelpFile, HelpRequest::HelpOnHelp, 0);
     QCOMPARE(viewer.CurrentPage(), QString("usinghelp.html"));
     viewer.Show(HelpFile, HelpRequest::KeywordSearch, 0);
-    QCOMPARE(viewer.Tabs()->currentIndex(), 1);
+    QVERIFY(!viewer.SearchPane()->isHidden());
     // With no word typed the list holds every topic but the placeholders of open designs.
     const QStringList all = ResultPages(viewer);
     QVERIFY(all.contains("2200.html"));
