@@ -108,7 +108,12 @@ std::string ChooseDesign(const HelpExample& e) {
     SelectProcedure(procedure);
   }
   const int samples = OptionIndex(f.optSamples, e.samples);
-  if (samples < 0 || !f.optSamples[samples].Enabled) return "\"" + e.samples + "\" not offered";
+  // A frame whose options are all disabled has no meaning for the design (ANOVA); its value
+  // still picks the help context, so the example may choose it.
+  bool anySamplesOption = false;
+  for (const auto& option : f.optSamples) anySamplesOption = anySamplesOption || option.Enabled;
+  if (samples < 0 || (anySamplesOption && !f.optSamples[samples].Enabled))
+    return "\"" + e.samples + "\" not offered";
   SelectSamples(samples);
   const int tails = OptionIndex(f.optTails, e.tails);
   if (tails < 0 || !f.optTails[tails].Enabled) return "\"" + e.tails + "\" not offered";
