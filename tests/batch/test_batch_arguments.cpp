@@ -70,7 +70,7 @@ TEST_F(BatchTest, FilesThatCannotBeCalculatedAreRefusedWithStatus2) {
       {[](SessionRec& r) { r.Kind = 5; }, "message: The file ",
        " could not be opened: Kind is 5, outside 0 to 3.\nvexalor-batch: cannot read FILE\n"},
       {[](SessionRec& r) { r.LastPar = 0; }, "vexalor-batch: ", " holds no design\n"},
-      {[](SessionRec& r) { r.TestIndex = 2; }, "vexalor-batch: ",
+      {[](SessionRec& r) { r.TestIndex = 14; }, "vexalor-batch: ",
        " holds a design that cannot be calculated\n"},
       {[](SessionRec& r) { r.Kind = KindTable; }, "vexalor-batch: ",
        " holds a Table session; vexalor-batch handles Calculation sessions only\n"},

@@ -78,14 +78,14 @@ TEST_F(ApplyDesignTest, MonteCarloConfidenceIntervalIsSimulatedAsSuch) {
 }
 
 TEST_F(ApplyDesignTest, RefusedListStopsBeforeDescriptionAndLayout) {
-  mnuTest_Click(TestChiSquare);  // a design whose computations are open
+  mnuTest_Click(TestSign);  // a design whose computations are open
   cmdOK_Click();
   EXPECT_FALSE(IsTrue(G.AbortFlag));
   EXPECT_EQ(G.HeadText, "");
   const FrmCalc& w = CalcForms[1];
   EXPECT_TRUE(w.txtHide.Visible);
   EXPECT_EQ(w.cmdParLabel[0].Caption, "");
-  EXPECT_EQ(w.HelpContextID, 307);  // the menu's, not the design's
+  EXPECT_EQ(w.HelpContextID, 315);  // the menu's, not the design's
   EXPECT_FALSE(IsTrue(G.SessionFlags[1].Changed));
 }
 
@@ -97,11 +97,11 @@ TEST_F(ApplyDesignTest, RefusedDesignSaysSoAndKeepsTheSessionsDesign) {
   const std::array<Integer, MaxPositions> parIndex = G.ParIndex;
   const Integer samples = G.NoOfSamples;
   const int helpContext = CalcForms[1].HelpContextID;
-  mnuTest_Click(TestFisher);
+  mnuTest_Click(TestLogRank);
   SelectSamples(0);
   cmdOK_Click();
   ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_EQ(platform.messages[0].text, "The calculations for Fisher's exact test are not available yet.");
+  EXPECT_EQ(platform.messages[0].text, "The calculations for Log rank test are not available yet.");
   EXPECT_EQ(platform.messages[0].title, "");
   EXPECT_EQ(G.TestIndex, TestUnpairedT);
   EXPECT_EQ(G.TestName, "Student's unpaired t-test");
