@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -32,6 +33,10 @@ const std::filesystem::path& Folder() {
     const auto path = std::filesystem::temp_directory_path() /
                       ("vexalor-fuzz-path-" + std::to_string(::getpid()));
     std::filesystem::create_directories(path);
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(Folder(), ignored);
+    });
     return path;
   }();
   return folder;

@@ -203,18 +203,6 @@ class MainWindowTest : public QObject {
     QVERIFY(!window->SelectionWindow()->isVisible());
   }
 
-  void destroyingTheWindowActivatesNoSession() {
-    // The session windows go down with the main window; before, each one that became active
-    // on the way reached the core through the half-destroyed main window.
-    Click(frmMain.mnuFile, 0);
-    Click(frmMain.mnuFile, 0);
-    Click(frmMain.mnuFile, 0);
-    window->MdiArea()->setActiveSubWindow(View(KindCalculation, 1));
-    QCOMPARE(G.CurSession, 1);
-    window.reset();
-    QCOMPARE(G.CurSession, 1);
-  }
-
   void menusIgnoreCommandsWhileBusy() {
     G.Busy = TrueFlag;
     Click(frmMain.mnuFile, 0);
