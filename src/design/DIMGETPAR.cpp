@@ -10,7 +10,7 @@
 #include "drivers/POWERINT.h"
 #include "forms/FrmShowSmp.h"
 #include "output/DIMGNRL.h"
-#include "procedures/FamilyDispatch.h"
+#include "procedures/kit/FamilyDispatch.h"
 #include "state/DIMGLOB.h"
 #include "state/Sessions.h"
 

@@ -7,8 +7,8 @@
 #include "forms/FrmShowPar.h"
 #include "forms/SessionWindows.h"
 #include "output/DIMGNRL.h"
-#include "procedures/DIMROOT.h"
-#include "procedures/FamilyDispatch.h"
+#include "procedures/kit/DIMROOT.h"
+#include "procedures/kit/FamilyDispatch.h"
 #include "state/DIMGLOB.h"
 #include "state/Sessions.h"
 

@@ -9,7 +9,7 @@
 #include "drivers/SessionFormat.h"
 #include "forms/FrmShowSmp.h"
 #include "forms/SessionWindows.h"
-#include "procedures/TESTSTUD.h"
+#include "procedures/normal/TESTSTUD.h"
 #include "state/DIMGLOB.h"
 #include "state/SessionWindowEvents.h"
 #include "state/Sessions.h"
