@@ -16,6 +16,8 @@ class QAction;
 class QtPlatform;
 class SessionSubWindow;
 class FrmShowSmpWindow;
+class FrmShowParWindow;
+class FrmEditTableDialog;
 class FrmSplashWindow;
 class FrmAboutBoxDialog;
 
@@ -35,6 +37,8 @@ class FrmMainWindow : public QMainWindow {
   QMenu* MenuOf(const Menu& menu) const;
   SessionSubWindow* SessionView(Integer kind, Integer winIndex) const;
   FrmShowSmpWindow* SelectionWindow() const { return selection; }
+  FrmShowParWindow* ParameterWindow() const { return parameters; }
+  FrmEditTableDialog* EditTableDialog() const { return editTable; }
   FrmSplashWindow* SplashWindow() const { return splash; }
   FrmAboutBoxDialog* AboutBox() const { return aboutBox; }
   // The help topic F1 opens now: the highlighted menu item's or the active window's.
@@ -59,6 +63,8 @@ class FrmMainWindow : public QMainWindow {
   QtPlatform& platform;
   QMdiArea* mdiArea;
   FrmShowSmpWindow* selection;
+  FrmShowParWindow* parameters;
+  FrmEditTableDialog* editTable;
   FrmSplashWindow* splash;
   FrmAboutBoxDialog* aboutBox;
   std::map<const Menu*, QMenu*> menus;
