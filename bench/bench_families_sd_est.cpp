@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "procedures/DIMROOT.h"
-#include "procedures/FamilyDispatch.h"
+#include "procedures/kit/DIMROOT.h"
+#include "procedures/kit/FamilyDispatch.h"
 #include "state/DIMGLOB.h"
 #include "state/StartUp.h"
 

@@ -2,20 +2,17 @@
 // on its residual, for a sample size, the power and an effect.
 #include <benchmark/benchmark.h>
 
-#include "procedures/DIMROOT.h"
-#include "procedures/TESTNOR.h"
-#include "procedures/TESTSTUD.h"
+#include "procedures/kit/DIMROOT.h"
+#include "procedures/kit/Family.h"
+#include "procedures/normal/TESTNOR.h"
+#include "procedures/normal/TESTSTUD.h"
 #include "state/DIMGLOB.h"
 #include "state/StartUp.h"
 
 namespace {
 
-struct Family {
-  void (*searchInterval)(Double&, Double&);
-  Double (*residual)();
-};
-const Family Z{NormalSearchInterval, NormalResidual};
-const Family T{TSearchInterval, TResidual};
+const Family& Z = ZTestFamily;
+const Family& T = StudentTFamily;
 
 // Two-sided unpaired design with the difference given: alpha 0.05, power 0.8, H0 0, H1 0.3,
 // sd 0.5, n1 = n2 = 30. The known-sigma design lists sd1 and sd2 (given as a value).

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "procedures/DIMROOT.h"
+#include "procedures/kit/DIMROOT.h"
 
 namespace {
 

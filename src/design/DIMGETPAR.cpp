@@ -8,7 +8,7 @@
 #include "drivers/DIMCALC.h"
 #include "drivers/POWERINT.h"
 #include "output/DIMGNRL.h"
-#include "procedures/FamilyDispatch.h"
+#include "procedures/kit/FamilyDispatch.h"
 #include "state/DIMGLOB.h"
 #include "state/Sessions.h"
 

@@ -7,18 +7,12 @@
 #include "design/SELLIST.h"
 #include "drivers/SETOTHER.h"
 #include "forms/Controls.h"
+#include "output/DIMGNRL.h"
 #include "state/DIMGLOB.h"
 #include "state/Sessions.h"
 #include "state/SplashAbout.h"
 
 namespace {
-
-// The caption without its first "&".
-std::string WithoutAccelerator(std::string caption) {
-  const auto amp = caption.find('&');
-  if (amp != std::string::npos) caption.erase(amp, 1);
-  return caption;
-}
 
 // A number with a leading sign position: a blank for numbers that are not negative.
 std::string WithSignPosition(int n) { return (n < 0 ? "" : " ") + std::to_string(n); }
@@ -53,12 +47,12 @@ void PickDesign(bool test, Integer index) {
   if (test) {
     G.TestSelected = TrueFlag;
     G.TestIndex = index;
-    G.TestName = WithoutAccelerator(design->Caption);
+    G.TestName = StripAccelerator(design->Caption);
     f.chkLeftTail.Visible = true;
   } else {
     G.TestSelected = FalseFlag;
     G.DistIndex = index;
-    G.DistName = WithoutAccelerator(design->Caption);
+    G.DistName = StripAccelerator(design->Caption);
     f.chkLeftTail.Visible = f.optProcedure[0].Value;
   }
   G.HelpContext = Single((test ? TestMenuHelpContext : DistMenuHelpContext) + index + 1);
@@ -87,7 +81,7 @@ void BuildHeadText() {
   text += G.NoOfTails < 3 ? WithSignPosition(G.NoOfTails) + "-sided." : "Two 1-sided.";
   if (OptionsInDescription())
     for (int i = 0; i < G.NoOfChecks && i < 3; ++i)
-      if (G.OptionValue[G.CheckOption[i]] == 1) text += " " + WithoutAccelerator(G.OptionLabel[G.CheckOption[i]]) + ".";
+      if (G.OptionValue[G.CheckOption[i]] == 1) text += " " + StripAccelerator(G.OptionLabel[G.CheckOption[i]]) + ".";
   G.HeadText = text;
 }
 

@@ -3,50 +3,51 @@
 #include <array>
 
 #include "design/SELLIST.h"
-#include "procedures/PARNORM.h"
-#include "procedures/TESTSTUD.h"
+#include "procedures/kit/FamilyKit.h"
+#include "procedures/normal/PARNORM.h"
+#include "procedures/normal/TESTSTUD.h"
 #include "state/DIMGLOB.h"
 
 namespace {
 
-const DesignEntry Separator{nullptr, nullptr, false, {}};
+const DesignEntry Separator{nullptr, nullptr, nullptr, false, {}};
 
 const std::array<DesignEntry, LastTestMenuIndex + 1> TestProcedures{{
-    {"Student's &unpaired t-test", TOptions, true, {}},
-    {"Student's &paired t-test", TOptions, true, {}},
-    {"&ANOVA (one-way)", AnovaOptions, false, {}},
+    {"Student's &unpaired t-test", TOptions, &StudentTFamily, true, {}},
+    {"Student's &paired t-test", TOptions, &StudentTFamily, true, {}},
+    {"&ANOVA (one-way)", AnovaOptions, nullptr, false, {}},
     Separator,
-    {"&Fisher's exact test", FisherOptions, true, {}},
-    {"&McNemar's test", McNemarOptions, true, {}},
-    {"&Chi2 test ", ChiSquareOptions, true, {}},
+    {"&Fisher's exact test", FisherOptions, nullptr, true, {}},
+    {"&McNemar's test", McNemarOptions, nullptr, true, {}},
+    {"&Chi2 test ", ChiSquareOptions, nullptr, true, {}},
     Separator,
-    {"&Life table (Mantel-Haenszel)", LifeTableOptions, true, {}},
-    {"L&og rank test", LogRankOptions, true, {}},
-    {"Log rank test (&No of Events)", EventsLogRankOptions, false, {}},
+    {"&Life table (Mantel-Haenszel)", LifeTableOptions, nullptr, true, {}},
+    {"L&og rank test", LogRankOptions, nullptr, true, {}},
+    {"Log rank test (&No of Events)", EventsLogRankOptions, nullptr, false, {}},
     Separator,
-    {"&Wilcoxon rank-sum test", RankSumOptions, false, {}},
-    {"Wilco&xon signed-rank test", SignedRankOptions, false, {}},
-    {"&Sign test", SignTestOptions, false, {}},
+    {"&Wilcoxon rank-sum test", RankSumOptions, nullptr, false, {}},
+    {"Wilco&xon signed-rank test", SignedRankOptions, nullptr, false, {}},
+    {"&Sign test", SignTestOptions, nullptr, false, {}},
     Separator,
-    {"&Bioequivalence test", BioequivalenceOptions, true, {}},
-    {"Corr&elation coefficient test", CorrelationTestOptions, false, {}},
-    {"&Regression coefficient test", RegressionTestOptions, false, {}},
+    {"&Bioequivalence test", BioequivalenceOptions, nullptr, true, {}},
+    {"Corr&elation coefficient test", CorrelationTestOptions, nullptr, false, {}},
+    {"&Regression coefficient test", RegressionTestOptions, nullptr, false, {}},
 }};
 
 const std::array<DesignEntry, LastDistMenuIndex + 1> SampleDistributions{{
-    {"&Normal Distribution", NormalDistOptions, true,
+    {"&Normal Distribution", NormalDistOptions, &NormalDistFamily, true,
      {"mean (std.dev. known)", "mean (std.dev. unknown)", "std.dev. (mean known)", "std.dev. (mean unknown)"}},
-    {"&Log Normal Distribution", LogNormalOptions, true, {"median (shape known)", "median (shape unknown)"}},
-    {"&Exponential Distribution", ExponentialOptions, true,
+    {"&Log Normal Distribution", LogNormalOptions, nullptr, true, {"median (shape known)", "median (shape unknown)"}},
+    {"&Exponential Distribution", ExponentialOptions, nullptr, true,
      {"location (scale known)", "scale (location known)", "scale (location unknown)"}},
     Separator,
-    {"&Binomial Distribution", BinomialOptions, true, {"proportion"}},
-    {"&Hypergeometric Distribution", HypergeometricOptions, true, {"proportion"}},
-    {"&Poisson Distribution", PoissonOptions, true, {"mean", "hazard rate"}},
+    {"&Binomial Distribution", BinomialOptions, nullptr, true, {"proportion"}},
+    {"&Hypergeometric Distribution", HypergeometricOptions, nullptr, true, {"proportion"}},
+    {"&Poisson Distribution", PoissonOptions, nullptr, true, {"mean", "hazard rate"}},
     Separator,
-    {"&Finite Population", FinitePopulationOptions, true, {"population mean", "population proportion"}},
+    {"&Finite Population", FinitePopulationOptions, nullptr, true, {"population mean", "population proportion"}},
     Separator,
-    {"Bi&variate Normal Distribution", BivariateOptions, true,
+    {"Bi&variate Normal Distribution", BivariateOptions, nullptr, true,
      {"mean 2 - mean 1", "std.dev.2 / std.dev.1", "correlation coefficient", "regression coefficient"}},
 }};
 
@@ -60,9 +61,8 @@ bool TestProcedure() { return IsTrue(G.TestSelected); }
 bool Estimation() { return G.Procedure > 0; }  // Point Estimate or Conf. Interval
 Integer Entry() { return G.ParListIndex; }
 
-// The box that decides a design's groups. Its value is the one the form is about to show, so
-// the groups offered always match the box.
-bool FirstBoxTicked() { return G.NoOfChecks > 0 && G.OptionValue[G.CheckOption[0]] == 1; }
+// The first box decides some designs' groups (BoxTicked(0) below). Its value is the one the form
+// is about to show, so the groups offered always match the box.
 
 // Designs of two samples only, with a one-sided or two-sided test.
 void TwoSampleTestRestrictions() {
@@ -92,16 +92,19 @@ void EstimationGroups(std::initializer_list<Integer> twoSamples) {
 const DesignEntry* TestProcedureEntry(int index) { return EntryAt(TestProcedures, index); }
 const DesignEntry* SampleDistributionEntry(int index) { return EntryAt(SampleDistributions, index); }
 
+const DesignEntry* CurrentDesignEntry() {
+  return TestProcedure() ? TestProcedureEntry(G.TestIndex) : SampleDistributionEntry(G.DistIndex);
+}
+
 bool DesignComputationsOpen() {
-  if (TestProcedure()) return G.TestIndex != TestUnpairedT && G.TestIndex != TestPairedT;
-  return G.DistIndex != DistNormal;
+  const DesignEntry* design = CurrentDesignEntry();
+  return design == nullptr || design->Computes == nullptr;
 }
 
 void InitDesignOptions() {
   G.NoOfIntPar = 0;
   G.NoOfChecks = 0;
-  const DesignEntry* design =
-      TestProcedure() ? TestProcedureEntry(G.TestIndex) : SampleDistributionEntry(G.DistIndex);
+  const DesignEntry* design = CurrentDesignEntry();
   if (!TestProcedure() && Estimation()) {
     DisableTwoOneSided();
     if (G.Procedure == 2) DisableOneSided();
@@ -170,13 +173,13 @@ void ChiSquareOptions() {
 void LifeTableOptions() {
   TwoSampleTestRestrictions();
   OfferBoxes({3});
-  OfferGroups({Integer(FirstBoxTicked() ? 7 : 5), 2});
+  OfferGroups({Integer(BoxTicked(0) ? 7 : 5), 2});
 }
 
 void LogRankOptions() {
   TwoSampleTestRestrictions();
   OfferBoxes({3});
-  if (FirstBoxTicked()) OfferGroups({7, 30, 2});
+  if (BoxTicked(0)) OfferGroups({7, 30, 2});
   else OfferGroups({5, 8, 2});
 }
 
@@ -186,14 +189,14 @@ void EventsLogRankOptions() {
   TwoSampleTestRestrictions();
   OfferBoxes({4});
   OfferGroups({12, 2});
-  if (FirstBoxTicked()) G.NoOfIntPar = 1;
+  if (BoxTicked(0)) G.NoOfIntPar = 1;
 }
 
 void RankSumOptions() {
   TwoSampleTestRestrictions();
   OfferBoxes({8});
   OfferGroups({2, 26});
-  if (!FirstBoxTicked()) G.NoOfIntPar = 1;
+  if (!BoxTicked(0)) G.NoOfIntPar = 1;
   HideThirdAlternative(1);
 }
 

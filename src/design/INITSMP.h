@@ -24,21 +24,28 @@ enum DistMenuIndex : Integer {
 };
 constexpr Integer LastDistMenuIndex = 10;
 
-// One design of a menu: its caption with accelerator, its option set-up, and for a sample
-// distribution the entries of its parameter list.
+struct Family;
+
+// One design of a menu: its caption with accelerator, its option set-up, the family that
+// computes it (nullptr while its computations are open), whether a Monte Carlo session offers
+// it (test procedures), and for a sample distribution the entries of its parameter list. This
+// row is the one place that says what a design can do.
 struct DesignEntry {
   const char* Caption;
   void (*Options)();
-  bool MonteCarlo;                      // test procedures: offered in Monte Carlo sessions
+  const Family* Computes;
+  bool OfferedInSimulation;
   std::vector<std::string> ParameterList;
 };
 
 // The design at a menu index, or nullptr for a separator or an index outside the menu.
 const DesignEntry* TestProcedureEntry(int index);
 const DesignEntry* SampleDistributionEntry(int index);
+// The row of the current design (TestSelected, TestIndex, DistIndex), or nullptr.
+const DesignEntry* CurrentDesignEntry();
 
-// True when the current design's computations are not available (only the Student t tests
-// and the Normal distribution have them); such a design refuses its parameter list.
+// True when the current design has no family (its computations are open); such a design
+// refuses its parameter list.
 bool DesignComputationsOpen();
 
 // NoOfIntPar and NoOfChecks to 0, the procedure restrictions of a sample distribution, then

@@ -64,7 +64,7 @@ constexpr const char* Usage =
 // file dialogs are cancelled.
 class StreamPlatform : public Platform {
  public:
-  explicit StreamPlatform(std::ostream& err) : err(err), previous(platform()) { SetPlatform(this); }
+  explicit StreamPlatform(std::ostream& stream) : err(stream), previous(platform()) { SetPlatform(this); }
   ~StreamPlatform() override { SetPlatform(&previous); }
 
   MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, MsgIcon, const std::string&) override {

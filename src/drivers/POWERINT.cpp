@@ -14,7 +14,7 @@
 #include "output/DIMGNRL.h"
 #include "output/TableWindows.h"
 #include "platform/Platform.h"
-#include "procedures/FamilyDispatch.h"
+#include "procedures/kit/FamilyDispatch.h"
 #include "state/DIMGLOB.h"
 #include "state/Sessions.h"
 
@@ -214,32 +214,32 @@ bool CheckEveryCell(const std::vector<Double>& xs, const std::vector<Single>& zs
 // event loop in, once per cell.
 class Progress {
  public:
-  explicit Progress(Integer cells) : cells(cells), t0(platform().Timer()) {}
+  explicit Progress(Long cells) : cells(cells), t0(platform().Timer()) {}
 
-  void AfterCell(Integer i, Integer j, Integer n) {
+  void AfterCell(int i, int j, int n) {
     bool skipUpdate = false;
     if (shown == 0 && i == 1 && j == 1) {
       if (std::lround((platform().Timer() - t0) * cells) > ProgressEstimateSeconds) Show(cells);
     } else if (shown == 0 && platform().Timer() - t0 > ProgressAfterSeconds) {
-      Show(static_cast<Integer>(cells - (j - 1) * n - i));
+      Show(cells - static_cast<Long>(j - 1) * n - i);
       skipUpdate = true;
     }
     if (shown == 0 || skipUpdate) return;
     platform().DoEvents();
-    F().pgrProgress.Value = std::min<int>(shown, F().pgrProgress.Max);
-    shown = std::min<Integer>(shown + 1, cells);
+    F().pgrProgress.Value = static_cast<int>(std::min<Long>(shown, F().pgrProgress.Max));
+    shown = std::min<Long>(shown + 1, cells);
   }
 
  private:
-  void Show(Integer count) {
+  void Show(Long count) {
     ShowProgress(count);
     platform().DoEvents();
     shown = 1;
   }
 
-  Integer cells;
+  Long cells;
   double t0;
-  Integer shown = 0;
+  Long shown = 0;
 };
 
 struct Series {
@@ -258,15 +258,16 @@ Single SolveCell() {
 
 // Every cell solved; stops after the current cell when Cancel sets AbortFlag.
 Series SolveEveryCell(const std::vector<Double>& xs, const std::vector<Single>& zs) {
-  const Integer n = static_cast<Integer>(xs.size());
-  const Integer m = static_cast<Integer>(zs.size() - 1);
+  // int indexes: up to 32767 z values.
+  const int n = static_cast<int>(xs.size());
+  const int m = static_cast<int>(zs.size() - 1);
   Series s;
   s.x.assign(n + 1, 0.0f);
   s.y.assign(n + 1, std::vector<Single>(m + 1, 0.0f));
-  Progress progress(static_cast<Integer>(n * m));
-  for (Integer j = 1; j <= m; ++j) {
+  Progress progress(static_cast<Long>(n) * m);
+  for (int j = 1; j <= m; ++j) {
     G.ParValues[G.ZPar] = zs[j];
-    for (Integer i = 1; i <= n; ++i) {
+    for (int i = 1; i <= n; ++i) {
       G.ParValues[G.XPar] = xs[i - 1];
       const Single y = SolveCell();
       s.x[i] = static_cast<Single>(xs[i - 1]);
@@ -480,9 +481,9 @@ void BuildTitleLines() {
   if (graph) BuildGraphAxes();
 }
 
-void ShowProgress(Integer& count) {
+void ShowProgress(Long& count) {
   F().pgrProgress.Min = 0;
-  F().pgrProgress.Max = std::max<int>(1, count);
+  F().pgrProgress.Max = static_cast<int>(std::max<Long>(1, count));
   F().pgrProgress.Value = 0;
   SetProgressShown(true);
 }

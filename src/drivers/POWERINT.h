@@ -28,7 +28,8 @@ void RunSeries();
 void BuildTitleLines();
 
 // The progress bar for count cells; "Cancel" on the OK button; the other windows disabled.
-void ShowProgress(Integer& count);
+// The count is a Long: 100 x values times up to 32767 z values.
+void ShowProgress(Long& count);
 void HideProgress();
 
 // The graph of a Graph session's series, drawn into its window by the graph drawing.

@@ -77,7 +77,7 @@ class RecordWriter {
 
 class RecordReader {
  public:
-  explicit RecordReader(std::string_view data) : data(data) {}
+  explicit RecordReader(std::string_view bytes) : data(bytes) {}
 
   void operator()(const char* name, Integer& value) {
     if (!Available(name, 2)) return;

@@ -38,11 +38,12 @@ std::string PositionLabel(Integer position) {
 struct TableShape {
   std::string xLabel, zLabel;
   TablePatterns patterns;
-  Integer rows = 0;     // x values
-  Integer columns = 0;  // z values
-  Integer perBlock = 1;
+  // Counts and indexes in int: up to 32767 z values and columns per block.
+  int rows = 0;     // x values
+  int columns = 0;  // z values
+  int perBlock = 1;
 
-  Integer BlockEnd(Integer first) const { return std::min<Integer>(first + perBlock - 1, columns); }
+  int BlockEnd(int first) const { return std::min(first + perBlock - 1, columns); }
 };
 
 // The series is recalculated if it is stale; nothing to lay out without one.
@@ -52,34 +53,34 @@ bool CurrentTable(TableShape& t) {
   t.patterns = TableFormats();
   t.xLabel = PositionLabel(G.XPar);
   t.zLabel = PositionLabel(G.ZPar);
-  t.rows = static_cast<Integer>(G.XValues.size() - 1);
-  t.columns = static_cast<Integer>(G.ZValues.size() - 1);
-  t.perBlock = std::max<Integer>(G.TableColumns, 1);
+  t.rows = static_cast<int>(G.XValues.size() - 1);
+  t.columns = static_cast<int>(G.ZValues.size() - 1);
+  t.perBlock = std::max<int>(G.TableColumns, 1);
   return true;
 }
 
-Single Cell(Integer zColumn, Integer xRow) { return G.YValues[xRow][zColumn]; }
+Single Cell(int zColumn, int xRow) { return G.YValues[xRow][zColumn]; }
 
 // The reference of a block's z area: its cells separated by tabs, or the z label if wider.
-std::string ZReference(const Surface& s, const TableShape& t, const std::string& cellRef, Integer count) {
+std::string ZReference(const Surface& s, const TableShape& t, const std::string& cellRef, int count) {
   std::string zRef = cellRef;
-  for (Integer k = 1; k < count; ++k) zRef += Tab + cellRef;
+  for (int k = 1; k < count; ++k) zRef += Tab + cellRef;
   return Wider(s, zRef, t.zLabel);
 }
 
-std::string TextBlock(const Surface& s, const TableShape& t, Integer first, const std::string& indent,
+std::string TextBlock(const Surface& s, const TableShape& t, int first, const std::string& indent,
                       const std::string& xRef, const std::string& cellRef) {
-  const Integer last = t.BlockEnd(first);
+  const int last = t.BlockEnd(first);
   const std::string zRef = ZReference(s, t, cellRef, last - first + 1);
   const auto cell = [&](const std::string& text) { return PadToWidth(s, cellRef, Tab + text, " ", PadMode::AppendEnd); };
   std::string text = indent + PadToWidth(s, xRef, t.xLabel, " ", PadMode::AppendEnd) + Tab +
                      PadToWidth(s, zRef, t.zLabel, " ", PadMode::BothSides) + G.CrLf;
   text += indent + PadToWidth(s, xRef, "", " ", PadMode::AppendEnd);
-  for (Integer j = first; j <= last; ++j) text += cell(FormatCell(G.ZValues[j], t.patterns.z));
+  for (int j = first; j <= last; ++j) text += cell(FormatCell(G.ZValues[j], t.patterns.z));
   text += G.CrLf + G.CrLf;
-  for (Integer r = 1; r <= t.rows; ++r) {
+  for (int r = 1; r <= t.rows; ++r) {
     text += indent + PadToWidth(s, xRef, FormatCell(G.XValues[r], t.patterns.x), " ", PadMode::AppendEnd);
-    for (Integer j = first; j <= last; ++j) text += cell(FormatCell(Cell(j, r), t.patterns.cell));
+    for (int j = first; j <= last; ++j) text += cell(FormatCell(Cell(j, r), t.patterns.cell));
     text += G.CrLf;
   }
   return text + G.CrLf + G.CrLf;
@@ -97,14 +98,14 @@ struct TableWidths {
   double x = 0;     // x column, with its gap
   double cell = 0;  // one z column
   double title = 0;
-  double Z(const Surface& s, const TableShape& t, Integer count) const {
+  double Z(const Surface& s, const TableShape& t, int count) const {
     return std::max(Width(s, t.zLabel), cell * count);
   }
 };
 
-void DrawBlock(Surface& s, const TableShape& t, const TableWidths& w, Integer first, double indent,
+void DrawBlock(Surface& s, const TableShape& t, const TableWidths& w, int first, double indent,
                double W) {
-  const Integer last = t.BlockEnd(first);
+  const int last = t.BlockEnd(first);
   const double zw = w.Z(s, t, last - first + 1);
   const double zLeft = indent + w.x;
   HorizontalRule(s, 0, W);
@@ -114,13 +115,13 @@ void DrawBlock(Surface& s, const TableShape& t, const TableWidths& w, Integer fi
   LineBreak(s);
   HorizontalRule(s, zLeft, zLeft + zw);
   LineBreak(s);
-  for (Integer j = first; j <= last; ++j) PrintAt(s, zLeft + (j - first) * w.cell, FormatCell(G.ZValues[j], t.patterns.z));
+  for (int j = first; j <= last; ++j) PrintAt(s, zLeft + (j - first) * w.cell, FormatCell(G.ZValues[j], t.patterns.z));
   LineBreak(s);
   HorizontalRule(s, indent, zLeft + zw);
   LineBreak(s);
-  for (Integer r = 1; r <= t.rows; ++r) {
+  for (int r = 1; r <= t.rows; ++r) {
     PrintAt(s, indent, FormatCell(G.XValues[r], t.patterns.x));
-    for (Integer j = first; j <= last; ++j)
+    for (int j = first; j <= last; ++j)
       PrintAt(s, zLeft + (j - first) * w.cell, FormatCell(Cell(j, r), t.patterns.cell));
     LineBreak(s);
   }
@@ -194,7 +195,7 @@ std::string TableOutputText(Surface& surface) {
   const std::string cellRef = Wider(s, t.patterns.z, t.patterns.cell);
   const std::string titleRef = WidestTitleLine(s);
   const std::string tableRef =
-      xRef + Tab + ZReference(s, t, cellRef, std::min<Integer>(t.perBlock, t.columns));
+      xRef + Tab + ZReference(s, t, cellRef, std::min(t.perBlock, t.columns));
   std::string reference = tableRef;
   std::string indent;
   if (Width(s, titleRef) > Width(s, tableRef)) {
@@ -202,7 +203,7 @@ std::string TableOutputText(Surface& surface) {
     indent = LeadingBlanks(PadToWidth(s, titleRef, tableRef, " ", PadMode::BothSides));
   }
   std::string text = G.CrLf + TitleText(s, reference) + G.CrLf;
-  for (Integer first = 1; first <= t.columns; first += t.perBlock)
+  for (int first = 1; first <= t.columns; first += t.perBlock)
     text += TextBlock(s, t, first, indent, xRef, cellRef);
   return text;
 }
@@ -216,8 +217,8 @@ void PrintTableOutput(Surface& surface) {
   w.x = std::max(Width(s, t.xLabel), Width(s, t.patterns.x)) + 5;
   w.cell = std::max(Width(s, t.patterns.z), Width(s, t.patterns.cell));
   w.title = Width(s, WidestTitleLine(s));
-  const double tableWidth = w.x + w.Z(s, t, std::min<Integer>(t.columns, t.perBlock));
-  const Integer extra = (t.columns - 1) / t.perBlock;
+  const double tableWidth = w.x + w.Z(s, t, std::min(t.columns, t.perBlock));
+  const int extra = (t.columns - 1) / t.perBlock;
   const double height = std::round(
       h * (static_cast<double>(G.TitleLines.size()) + (extra + 1) * (t.rows + 8) + extra * 2.5));
   const double W = std::max(w.title, tableWidth) + 2;
@@ -230,5 +231,5 @@ void PrintTableOutput(Surface& surface) {
   }
   const double indent = w.title > tableWidth ? static_cast<double>(std::lround(w.title - tableWidth) / 2) : 0;
   PrintTitleLines(s, static_cast<Integer>(std::min(W, 32767.0)));
-  for (Integer first = 1; first <= t.columns; first += t.perBlock) DrawBlock(s, t, w, first, indent, W);
+  for (int first = 1; first <= t.columns; first += t.perBlock) DrawBlock(s, t, w, first, indent, W);
 }

@@ -5,6 +5,7 @@
 
 #include "design/DIMGETPAR.h"
 #include "design/DIMINIT.h"
+#include "design/INITSMP.h"
 #include "forms/FrmMain.h"
 #include "forms/FrmShowIntPar.h"
 #include "forms/FrmShowPar.h"
@@ -15,9 +16,6 @@ namespace {
 
 constexpr Integer CascadeStartLeft = -150;
 constexpr Integer CascadeStartTop = -350;
-
-// Test procedures whose computations the simulation engine does not cover.
-constexpr std::array<int, 7> TestsWithoutSimulation{2, 10, 12, 13, 14, 17, 18};
 
 template <typename Array>
 bool InRange(int index, const Array& array) {
@@ -115,7 +113,10 @@ void RestoreRoles(const SessionRec& rec) {
 }
 
 void SetTestMenuRestricted(bool restricted) {
-  for (int index : TestsWithoutSimulation) frmMain.mnuTest[index].Enabled = !restricted;
+  for (int index = 0; index <= LastTestMenuIndex; ++index) {
+    const DesignEntry* design = TestProcedureEntry(index);
+    if (design != nullptr && !design->OfferedInSimulation) frmMain.mnuTest[index].Enabled = !restricted;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "forms/FrmShowSmp.h"
 #include "forms/SessionWindows.h"
 #include "platform/Platform.h"
+#include "procedures/kit/FamilyDispatch.h"
 #include "state/DIMGLOB.h"
 #include "state/DIMSETPAR.h"
 #include "state/LabelTables.h"
@@ -74,6 +75,7 @@ void StartUp() {
   G.HelpFile = HelpFileName(platform().ProgramDirectory());
   ResetSessions();
   BuildCatalogue();
+  ResetFamilies();
   SetDefaultDesign();
   InitIntParLabels();
   InitOptionLabels();

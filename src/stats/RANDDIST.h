@@ -1,5 +1,9 @@
 #pragma once
 // Standard normal deviates for the Monte Carlo engine, and the uniform generator behind them.
+// Sources: D. Blackman and S. Vigna, "Scrambled linear pseudorandom number generators", ACM
+// Transactions on Mathematical Software 47 (2021) (xoshiro128+, seeded through SplitMix64);
+// G. E. P. Box and M. E. Muller, "A note on the generation of random normal deviates", Annals of
+// Mathematical Statistics 29 (1958) 610-611.
 #include <cstdint>
 
 #include "state/Types.h"

@@ -1,0 +1,39 @@
+#pragma once
+// What every family reads from the global state: values and limits by position, the options
+// chosen on the selection form, and the power of a test by its number of tails.
+#include "state/Types.h"
+
+// The value at position k (ParValues), in double and in single precision.
+Double PositionValue(Integer k);
+Single PositionValueSingle(Integer k);
+// The catalogue limits of the entry at position k.
+Double PositionLow(Integer k);
+Double PositionHigh(Integer k);
+// The alternative chosen in the interchangeable group shown in frame `frame`.
+Integer ChoiceOfGroup(Integer frame);
+// Check box `box` of the design is offered and ticked.
+bool BoxTicked(Integer box);
+
+// The settings every power formula needs, read once at a family's entry point.
+struct TestSettings {
+  Double alpha = 0;      // significance level (position 0)
+  Double power = 0;      // required power (position 1)
+  Integer tails = 2;     // 1 one-sided, 2 two-sided, 3 two one-sided (equivalence)
+  bool leftTail = false;
+};
+TestSettings ReadTestSettings();
+
+// The achieved power by the number of tails minus the required power: oneSided(leftTail),
+// twoSided() or equivalence() give the power; another number of tails gives 0.
+template <class OneSided, class TwoSided, class Equivalence>
+Double PowerResidualByTails(const TestSettings& s, OneSided oneSided, TwoSided twoSided,
+                            Equivalence equivalence) {
+  Double power;
+  switch (s.tails) {
+    case 1: power = oneSided(s.leftTail); break;
+    case 2: power = twoSided(); break;
+    case 3: power = equivalence(); break;
+    default: return 0;
+  }
+  return power - s.power;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Names of the parameter catalogue's entries that the families list. The catalogue table
+// (DIMSETPAR) defines these entries under the same names; the others it lists by number.
+#include "state/Types.h"
+
+namespace cat {
+constexpr Integer
+  SignificanceLevel = 0, Power = 1, StandardDeviation = 2, SdOfDifference = 3,
+  SampleSize1 = 4, SampleSize2Ratio = 5, LeftLimit = 6, RightLimit = 7,
+  NoOfGroups = 17, AbsoluteError = 18, UpperAbsoluteError = 19, ConfidenceLevel = 22,
+  RelativeError = 23, UpperRelativeError = 24, DegreesOfFreedom = 36,
+  SampleSize2 = 37, SampleSize2Difference = 38,
+  H0Mean = 57, H1Mean = 58, H1MeanDifference = 59, H1MeanRatio = 60, H0Difference = 61,
+  H1Difference = 62, SampleSize = 85, H1Mean1 = 86, H1Mean2 = 87, H1Mean2Ratio = 88,
+  IntervalWidth = 100, WidthProbability = 101,
+  H0Sd = 110, H1Sd = 111, H1SdDifference = 112, H1SdRatio = 113, H0SdRatio = 114,
+  H1SdRatio2 = 115, LeftRatioLimit = 116, RightRatioLimit = 117, H1Sd1 = 139, H1Sd2 = 140,
+  ErrorLevel = 143, RelativeIntervalWidth = 145,
+  H0MeanOfDiff = 157, H1MeanOfDiff = 158, H1MeanOfDiffDifference = 159,
+  H1MeanOfDiffRatio = 160, Sd1 = 216, Sd2 = 217, Sd2Difference = 218, Sd2Ratio = 219;
+}  // namespace cat
