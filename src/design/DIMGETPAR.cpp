@@ -1,6 +1,7 @@
 #include "design/DIMGETPAR.h"
 
 #include <algorithm>
+#include <string>
 
 #include "design/DIMINIT.h"
 #include "design/INITSMP.h"
@@ -8,6 +9,7 @@
 #include "drivers/DIMCALC.h"
 #include "drivers/POWERINT.h"
 #include "output/DIMGNRL.h"
+#include "platform/Platform.h"
 #include "procedures/kit/FamilyDispatch.h"
 #include "state/DIMGLOB.h"
 #include "state/Sessions.h"
@@ -33,6 +35,23 @@ bool ParameterListRefused() {
   if (!IsTrue(G.AbortFlag)) return false;
   G.AbortFlag = FalseFlag;
   return true;
+}
+
+bool SessionHasDesign() {
+  const SessionRec& r = G.Sessions[G.CurSession];
+  return !r.TestName.empty() || !r.DistName.empty();
+}
+
+// OK on a design whose calculations do not exist yet: said plainly, and the session keeps the
+// design, window and result it had (the form's reading is undone from the stored record).
+void RefuseDesignWithoutComputations(Integer resultValid) {
+  const std::string& name = SampleDistribution() ? G.DistName : G.TestName;
+  MsgBox("The calculations for " + name + " are not available yet.", MsgButtons::OK, MsgIcon::Information, "");
+  if (!CurrentSessionExists() || !SessionHasDesign()) return;
+  RestoreDesign();
+  DesignHelpContext();
+  SetWindowHelpContext();
+  G.ResultValid = resultValid;
 }
 
 void SetSimConfInterval(Integer kind) { G.SimConfInterval = ToFlag(kind == KindMonteCarlo && G.Procedure == 2); }
@@ -74,6 +93,7 @@ void RestoreSeriesFormats(const SessionRec& r) {
 }  // namespace
 
 void ApplyDesign() {
+  const Integer resultValid = G.ResultValid;
   G.ResultValid = FalseFlag;
   const Integer kind = CurrentSessionExists() ? G.Sessions[G.CurSession].Kind : Integer(KindCalculation);
   if (SampleDistribution()) {
@@ -87,7 +107,10 @@ void ApplyDesign() {
   ReadInterim();
   ReadIntPar();
   ReadChecks();
-  if (ParameterListRefused()) return;
+  if (ParameterListRefused()) {
+    RefuseDesignWithoutComputations(resultValid);
+    return;
+  }
   BuildHeadText();
   SeparateTableParams();
   LayoutSessionWindow();

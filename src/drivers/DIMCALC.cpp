@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "drivers/PlanningFigure.h"
 #include "drivers/POWERINT.h"
 #include "forms/FrmShowIntPar.h"
 #include "forms/FrmShowPar.h"
@@ -109,6 +110,7 @@ void CalculateParameter() {
   if (!FamilyCheck()) {
     G.ParDefault[G.ParIndex[G.CalcPar]] = NoValueText;
     G.ResultValid = TrueFlag;
+    NotePlanningFigure(NoValue);
     return;
   }
   const CalcParRoot found = SolveCalcPar();
@@ -120,6 +122,7 @@ void CalculateParameter() {
   field.BackColor = ColorSystemWindow;
   G.ResultValid = TrueFlag;
   StoreSession();
+  NotePlanningFigure(x);
 }
 
 void LayoutSessionWindow() {
@@ -181,6 +184,17 @@ void cmdParLabel_Click(Integer winIndex, Integer k) {
   G.CalcPar = k;
   SetXZForCalcPar(k);
   CalculateParameter();
+}
+
+void txtParValue_EnterPressed(Integer winIndex) {
+  if (winIndex != G.CurCalcForm || !IsPosition(G.CalcPar)) return;
+  cmdParLabel_Click(winIndex, G.CalcPar);
+}
+
+void CalculateBeforeSaving() {
+  const bool calculation = G.CurSession >= 1 && static_cast<std::size_t>(G.CurSession) < G.Sessions.size() &&
+                           G.Sessions[G.CurSession].Kind == KindCalculation;
+  if (calculation && G.LastPar >= 1) CalculateParameter();
 }
 
 void txtParValue_Change(Integer winIndex, Integer index) {

@@ -117,6 +117,7 @@ bool WriteSessionFile(std::string& fileName) {
     return false;
   }
   G.SessionFlags[G.CurSession].Changed = FalseFlag;
+  G.SessionFlags[G.CurSession].FileName = fileName;
   return true;
 }
 
@@ -143,6 +144,7 @@ ReadOutcome RestoreSessionFile(std::string& fileName) {
   session.WinIndex = winIndex;
   RestoreSession();
   G.SessionFlags[G.CurSession].Changed = FalseFlag;
+  G.SessionFlags[G.CurSession].FileName = fileName;
   return ReadOutcome::Opened;
 }
 

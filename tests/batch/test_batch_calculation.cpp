@@ -132,3 +132,21 @@ TEST_F(BatchCalculation, TheProgramPrintsTheSameAsTheCore) {
 }
 
 }  // namespace
+
+namespace {
+
+// The README's first example: the shipped t-test file and the output shown for it.
+TEST_F(BatchCalculation, TheReadmeExampleShowsWhatTheShippedFileGives) {
+  const std::string readme = ReadWholeFile(std::string(VEXALOR_TESTS_DIR) + "/../README.md");
+  const std::string command = "$ build/vexalor-batch examples/ttest.dim\n";
+  const std::size_t start = readme.find(command);
+  ASSERT_NE(start, std::string::npos);
+  const std::size_t from = start + command.size();
+  const std::string shown = readme.substr(from, readme.find("```", from) - from);
+  const BatchResult result = Run({std::string(VEXALOR_TESTS_DIR) + "/../examples/ttest.dim"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, shown);
+  EXPECT_EQ(result.err, "");
+}
+
+}  // namespace

@@ -119,7 +119,7 @@ class TableWindowTest : public QObject {
     QTimer watcher;
     connect(&watcher, &QTimer::timeout, this, [&] {
       if (clicked || Form()->OKButton()->text() != "Cancel") return;
-      sawProgress = Form()->Progress()->isVisible() && IsTrue(G.Busy) && !View()->widget()->isEnabled();
+      sawProgress = Form()->Progress()->isVisible() && IsTrue(G.Busy) && !View()->Picture()->isEnabled();
       clicked = true;
       QTest::mouseClick(Form()->OKButton(), Qt::LeftButton);
     });
@@ -133,7 +133,7 @@ class TableWindowTest : public QObject {
     QVERIFY(!IsTrue(G.AbortFlag));
     QCOMPARE(Form()->OKButton()->text(), QString("OK"));
     QVERIFY(!Form()->Progress()->isVisible());
-    QVERIFY(View()->widget()->isEnabled());
+    QVERIFY(View()->Picture()->isEnabled());
     QVERIFY(!View()->EditButton()->isVisible());
     QVERIFY(program.platform.messages.empty());
     QCOMPARE(Form()->XBox(1)->text(), QString("0.995"));
