@@ -14,6 +14,8 @@
 #include "design/DIMINIT.h"
 #include "drivers/PlanningFigure.h"
 #include "forms/FrmAboutBox.h"
+#include "forms/FrmEditTable.h"
+#include "forms/FrmShowPar.h"
 #include "forms/FrmShowSmp.h"
 #include "forms/FrmSplash.h"
 #include "forms/SessionWindows.h"
@@ -27,8 +29,10 @@
 #include "ui/Twips.h"
 #include "ui/frmAboutBox.h"
 #include "ui/frmCalc.h"
+#include "ui/frmEditTable.h"
 #include "ui/frmGraph.h"
 #include "ui/frmMonte.h"
+#include "ui/frmShowPar.h"
 #include "ui/frmShowSmp.h"
 #include "ui/frmSplash.h"
 #include "ui/frmTable.h"
@@ -72,6 +76,8 @@ FrmMainWindow::FrmMainWindow(QtPlatform& platform)
     : platform(platform),
       mdiArea(new QMdiArea),
       selection(new FrmShowSmpWindow(this)),
+      parameters(new FrmShowParWindow(this)),
+      editTable(new FrmEditTableDialog(this)),
       splash(new FrmSplashWindow(this)),
       aboutBox(new FrmAboutBoxDialog(this)),
       planningFigure(new QLabel) {
@@ -87,6 +93,7 @@ FrmMainWindow::FrmMainWindow(QtPlatform& platform)
   platform.SetBeforeMessage(&FrmMainWindow::AfterEvent);
   platform.SetMdiArea(mdiArea);
   platform.RegisterModal(&frmAboutBox, [this] { aboutBox->ShowModal(); });
+  platform.RegisterModal(&frmEditTable, [this] { editTable->ShowModal(); });
 
   BuildMenu(frmMain.mnuFile, FileMenuClick);
   BuildMenu(frmMain.mnuEdit, EditMenuClick);
@@ -114,6 +121,7 @@ FrmMainWindow::~FrmMainWindow() {
   platform.SetDialogParent(nullptr);
   platform.SetMdiArea(nullptr);
   platform.RegisterModal(&frmAboutBox, [] {});
+  platform.RegisterModal(&frmEditTable, [] {});
 }
 
 void FrmMainWindow::AfterEvent() {
@@ -165,6 +173,7 @@ void FrmMainWindow::Refresh() {
 void FrmMainWindow::RefreshOnce() {
   if (!frmMain.Loaded) {
     selection->hide();
+    parameters->hide();
     splash->hide();
     if (platform.Help() != nullptr) platform.Help()->hide();
     close();
@@ -184,6 +193,7 @@ void FrmMainWindow::RefreshOnce() {
   if (frmMain.Visible && !isVisible()) show();
   const QPoint origin = mdiArea->viewport()->mapToGlobal(QPoint(0, 0));
   selection->Mirror(origin);
+  parameters->Mirror(origin);
   splash->Mirror(origin);
 }
 
@@ -270,6 +280,7 @@ int FrmMainWindow::CurrentHelpContext() const {
       return qmenu->activeAction()->data().toInt();
   const QWidget* active = QApplication::activeWindow();
   if (active == selection) return frmShowSmp.HelpContextID;
+  if (active == parameters) return frmShowPar.HelpContextID;
   if (active == splash) return frmSplash.HelpContextID;
   if (const auto* view = qobject_cast<SessionSubWindow*>(mdiArea->activeSubWindow()))
     if (const Form* form = view->FormState()) return form->HelpContextID;
@@ -300,6 +311,7 @@ void FrmMainWindow::closeEvent(QCloseEvent* event) {
     SaveMainWindowGeometry(saveGeometry());
     event->accept();
     selection->hide();
+    parameters->hide();
     splash->hide();
     if (platform.Help() != nullptr) platform.Help()->hide();
     return;

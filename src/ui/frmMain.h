@@ -19,6 +19,8 @@ class QLabel;
 class QtPlatform;
 class SessionSubWindow;
 class FrmShowSmpWindow;
+class FrmShowParWindow;
+class FrmEditTableDialog;
 class FrmSplashWindow;
 class FrmAboutBoxDialog;
 
@@ -38,6 +40,8 @@ class FrmMainWindow : public QMainWindow {
   QMenu* MenuOf(const Menu& menu) const;
   SessionSubWindow* SessionView(Integer kind, Integer winIndex) const;
   FrmShowSmpWindow* SelectionWindow() const { return selection; }
+  FrmShowParWindow* ParameterWindow() const { return parameters; }
+  FrmEditTableDialog* EditTableDialog() const { return editTable; }
   FrmSplashWindow* SplashWindow() const { return splash; }
   FrmAboutBoxDialog* AboutBox() const { return aboutBox; }
   // The status bar's figure to plan with after a sample size was solved.
@@ -66,6 +70,8 @@ class FrmMainWindow : public QMainWindow {
   QtPlatform& platform;
   QMdiArea* mdiArea;
   FrmShowSmpWindow* selection;
+  FrmShowParWindow* parameters;
+  FrmEditTableDialog* editTable;
   FrmSplashWindow* splash;
   FrmAboutBoxDialog* aboutBox;
   QLabel* planningFigure;
