@@ -64,6 +64,14 @@ struct ListBox : Control {
   int ListIndex = -1;
 };
 
+class Surface;
+
+// A picture box. What is drawn goes to the surface attached to it: the shell's picture of the
+// window, a test's recording surface; none while no window shows it.
+struct PictureBox : Control {
+  Surface* Picture = nullptr;
+};
+
 struct ProgressBar : Control {
   int Min = 0, Max = 100, Value = 0;
 };
