@@ -9,17 +9,80 @@
 
 #include "drivers/SETOTHER.h"
 #include "forms/SessionWindows.h"
-#include "graphs/PlotRecorder.h"
 #include "graphs/XYZPLOT.h"
 #include "output/NumberText.h"
 #include "state/DIMGLOB.h"
 #include "state/StartUp.h"
 #include "support/RecordingPlatform.h"
+#include "support/RecordingSurface.h"
 
 namespace {
 
 constexpr Rgb Grey{192, 192, 192};
 constexpr Rgb Black{0, 0, 0};
+
+// What a drawing left on a recording surface, by kind; lines remember whether they were drawn
+// in the user coordinate system (the curves) or in surface units.
+struct Drawing {
+  struct Text {
+    double x, y;
+    std::string text;
+  };
+  struct Stroke {
+    double x1, y1, x2, y2;
+    Rgb colour;
+    LineStyle style;
+    int width;
+    bool inUserScale;
+  };
+  struct UserScale {
+    double left, top, right, bottom;
+  };
+
+  std::vector<Text> texts;
+  std::vector<Stroke> lines;
+  std::vector<Stroke> boxes;
+  std::vector<UserScale> userScales;
+  int clears = 0;
+  // The state the surface was left in: units reset (no user scale), width 1, solid.
+  bool leftInSurfaceUnits = false;
+  int lineWidth = 0;
+  LineStyle style = LineStyle::Solid;
+};
+
+// Draws the current graph on a recording surface of the size, 7 units to a character and 14 to
+// a line (pixels of a small font on screen).
+Drawing Draw(double width, double height, bool printer = false, int scale = 1) {
+  RecordingSurface surface(7.0 * scale, 14.0 * scale, printer);
+  surface.Resize(width, height);
+  surface.SetLineWidth(printer ? 2 : 1);
+  surface.ops.clear();
+  DrawGraph(surface);
+  Drawing d;
+  bool user = false;
+  for (const DrawnOp& op : surface.ops) {
+    const Drawing::Stroke stroke{op.x1, op.y1, op.x2, op.y2, op.colour, op.lineStyle, op.lineWidth, user};
+    switch (op.kind) {
+      case DrawnOp::Kind::Text: d.texts.push_back({op.x1, op.y1, op.text}); break;
+      case DrawnOp::Kind::Line: d.lines.push_back(stroke); break;
+      case DrawnOp::Kind::Box: d.boxes.push_back(stroke); break;
+      case DrawnOp::Kind::Clear: ++d.clears; break;
+      case DrawnOp::Kind::UserScale:
+        user = true;
+        d.userScales.push_back({op.x1, op.y1, op.x2, op.y2});
+        break;
+      case DrawnOp::Kind::ScaleUnit: user = false; break;
+      case DrawnOp::Kind::Resize: break;
+    }
+  }
+  if (!surface.ops.empty()) {
+    const DrawnOp& last = surface.ops.back();
+    d.leftInSurfaceUnits = last.kind == DrawnOp::Kind::ScaleUnit;
+    d.lineWidth = last.lineWidth;
+    d.style = last.lineStyle;
+  }
+  return d;
+}
 
 class Plot : public ::testing::Test {
  protected:
@@ -51,22 +114,22 @@ class Plot : public ::testing::Test {
     }
   }
 
-  static std::vector<PlotRecorder::Stroke> Curves(const PlotRecorder& s) {
-    std::vector<PlotRecorder::Stroke> curves;
+  static std::vector<Drawing::Stroke> Curves(const Drawing& s) {
+    std::vector<Drawing::Stroke> curves;
     for (const auto& l : s.lines)
       if (l.inUserScale) curves.push_back(l);
     return curves;
   }
-  static bool Printed(const PlotRecorder& s, const std::string& text) {
+  static bool Printed(const Drawing& s, const std::string& text) {
     return std::any_of(s.texts.begin(), s.texts.end(), [&](const auto& t) { return t.text == text; });
   }
-  static const PlotRecorder::Text* Find(const PlotRecorder& s, const std::string& text) {
+  static const Drawing::Text* Find(const Drawing& s, const std::string& text) {
     for (const auto& t : s.texts)
       if (t.text == text) return &t;
     return nullptr;
   }
   // Vertical lines of the given colour that start at the frame's bottom (ticks and grid).
-  static int VerticalsFromBottom(const PlotRecorder& s, double bottom, Rgb colour) {
+  static int VerticalsFromBottom(const Drawing& s, double bottom, Rgb colour) {
     return static_cast<int>(std::count_if(s.lines.begin(), s.lines.end(), [&](const auto& l) {
       return !l.inUserScale && l.x1 == l.x2 && l.y1 == bottom && l.colour == colour;
     }));
@@ -76,8 +139,7 @@ class Plot : public ::testing::Test {
 };
 
 TEST_F(Plot, FrameLeavesRoomForTitlesLabelsAndLegend) {
-  PlotRecorder surface(600, 400);
-  DrawGraph(surface);
+  const Drawing surface = Draw(600, 400);
   ASSERT_EQ(surface.boxes.size(), 1u);
   const auto& frame = surface.boxes[0];
   // Left 10 %, right 15 % for the legend, 1.5 text lines on top, 3 below.
@@ -95,24 +157,21 @@ TEST_F(Plot, FrameLeavesRoomForTitlesLabelsAndLegend) {
   EXPECT_NEAR(title->x + 7 * G.TitleLines[0].size() / 2.0, 60 + 225, 1);
   EXPECT_TRUE(recorder.messages.empty());
   // The surface is left in twips, width 1, solid.
-  EXPECT_EQ(surface.unit, ScaleUnit::Twips);
-  EXPECT_FALSE(surface.user);
+  EXPECT_TRUE(surface.leftInSurfaceUnits);
   EXPECT_EQ(surface.lineWidth, 1);
   EXPECT_EQ(surface.style, LineStyle::Solid);
 }
 
 TEST_F(Plot, EachFurtherTitleLineMovesTheFrameDownOneLine) {
   G.TitleLines = {"Head", "alpha=.05", "Standard Deviation=1"};
-  PlotRecorder surface(600, 400);
-  DrawGraph(surface);
+  const Drawing surface = Draw(600, 400);
   ASSERT_EQ(surface.boxes.size(), 1u);
   EXPECT_DOUBLE_EQ(surface.boxes[0].y1, 3.5 * 14);
   EXPECT_DOUBLE_EQ(Find(surface, "Standard Deviation=1")->y, 2 * 14);
 }
 
 TEST_F(Plot, TicksGridAndLabelsOfBothAxes) {
-  PlotRecorder surface(600, 400);
-  DrawGraph(surface);
+  const Drawing surface = Draw(600, 400);
   const double bottom = 357;
   // Nine steps of x: ten ticks below the frame and nine grid lines from the first nine.
   EXPECT_EQ(VerticalsFromBottom(surface, bottom, Black), 10);
@@ -141,10 +200,9 @@ TEST_F(Plot, TicksGridAndLabelsOfBothAxes) {
 }
 
 TEST_F(Plot, LegendShowsEveryZValueWithItsColourAndStyle) {
-  PlotRecorder surface(600, 400);
-  DrawGraph(surface);
+  const Drawing surface = Draw(600, 400);
   for (const char* z : {" .5", " .8", " 1"}) EXPECT_TRUE(Printed(surface, z)) << z;
-  std::vector<PlotRecorder::Stroke> samples;
+  std::vector<Drawing::Stroke> samples;
   for (const auto& l : surface.lines)
     if (!l.inUserScale && l.y1 == l.y2 && l.x1 > 509) samples.push_back(l);
   ASSERT_EQ(samples.size(), 3u);
@@ -165,8 +223,7 @@ TEST_F(Plot, FifteenCurvesSkipTheGreyAndStartAgainAtBlack) {
   std::vector<Single> z(15);
   for (int j = 0; j < 15; ++j) z[j] = static_cast<Single>(j + 1) / 10;
   Series(1, 10, 1, z);
-  PlotRecorder surface(600, 400);
-  DrawGraph(surface);
+  const Drawing surface = Draw(600, 400);
   std::vector<Rgb> colours;
   for (const auto& l : surface.lines)
     if (!l.inUserScale && l.y1 == l.y2 && l.x1 > 509) colours.push_back(l.colour);
@@ -180,8 +237,7 @@ TEST_F(Plot, FifteenCurvesSkipTheGreyAndStartAgainAtBlack) {
 TEST_F(Plot, CurvesBreakAtCellsWithoutValue) {
   G.YValues[5][2] = 99999;
   for (int i = 1; i <= 10; ++i) G.YValues[i][3] = 99999;  // a curve with no value at all
-  PlotRecorder surface(600, 400);
-  DrawGraph(surface);
+  const Drawing surface = Draw(600, 400);
   const auto curves = Curves(surface);
   // Curve 1 whole (9 segments), curve 2 without the two segments at x = 5, curve 3 none.
   ASSERT_EQ(curves.size(), 9u + 7u);
@@ -195,8 +251,7 @@ TEST_F(Plot, CurvesBreakAtCellsWithoutValue) {
 TEST_F(Plot, CurvesAreClippedToTheGivenRanges) {
   G.XAxis = {"Sample Size 1", "2.5", "8.5", "1"};
   G.YAxis = {"Power", ".05", ".15", ".05"};
-  PlotRecorder surface(600, 400);
-  DrawGraph(surface);
+  const Drawing surface = Draw(600, 400);
   const auto curves = Curves(surface);
   ASSERT_FALSE(curves.empty());
   for (const auto& c : curves) {
@@ -225,8 +280,7 @@ TEST_F(Plot, CurvesAreClippedToTheGivenRanges) {
 TEST_F(Plot, ASeriesSteppedDownwardsDrawsAReversedXAxis) {
   Series(10, 10, -1, {0.5f, 0.8f});
   G.XAxis = {"Sample Size 1", "10", "1", "-1"};
-  PlotRecorder surface(600, 400);
-  DrawGraph(surface);
+  const Drawing surface = Draw(600, 400);
   EXPECT_NEAR(Find(surface, "10.0")->x + 14, 60, 1);  // the larger value on the left
   EXPECT_NEAR(Find(surface, "1.0")->x + 10.5, 509, 1);
   const auto& u = surface.userScales.back();
@@ -235,8 +289,7 @@ TEST_F(Plot, ASeriesSteppedDownwardsDrawsAReversedXAxis) {
   // A narrower reversed range clips the segments that cross it instead of dropping them.
   G.XAxis = {"Sample Size 1", "8.5", "2.5", "-1"};
   G.YAxis = {"Power", "", "", ""};
-  PlotRecorder narrow(600, 400);
-  DrawGraph(narrow);
+  const Drawing narrow = Draw(600, 400);
   double lowest = 99, highest = -99;
   for (const auto& c : Curves(narrow)) {
     lowest = std::min({lowest, c.x1, c.x2});
@@ -248,8 +301,7 @@ TEST_F(Plot, ASeriesSteppedDownwardsDrawsAReversedXAxis) {
 
 TEST_F(Plot, AReversedYRangeDrawsItsCurvesUpsideDown) {
   G.YAxis = {"Power", ".3", "0", "-.1"};
-  PlotRecorder surface(600, 400);
-  DrawGraph(surface);
+  const Drawing surface = Draw(600, 400);
   const auto& u = surface.userScales.back();
   EXPECT_LT(u.top, u.bottom);  // y grows downwards
   // Each curve stops where it reaches .3: curve 1 at x = 9, curve 2 at 4.5, curve 3 at 3.
@@ -258,8 +310,7 @@ TEST_F(Plot, AReversedYRangeDrawsItsCurvesUpsideDown) {
 }
 
 TEST_F(Plot, LabelsTooWideForTheTicksLeaveOnlyTheEnds) {
-  PlotRecorder surface(150, 400);
-  DrawGraph(surface);
+  const Drawing surface = Draw(150, 400);
   EXPECT_TRUE(Printed(surface, "1.0"));
   EXPECT_TRUE(Printed(surface, "10.0"));
   EXPECT_FALSE(Printed(surface, "5.0"));
@@ -268,8 +319,7 @@ TEST_F(Plot, LabelsTooWideForTheTicksLeaveOnlyTheEnds) {
 }
 
 TEST_F(Plot, YTicksCloserThanALineLeaveOnlyTheEnds) {
-  PlotRecorder surface(600, 150);
-  DrawGraph(surface);
+  const Drawing surface = Draw(600, 150);
   EXPECT_TRUE(Printed(surface, ".0"));
   EXPECT_TRUE(Printed(surface, "1.0"));
   EXPECT_FALSE(Printed(surface, ".5"));
@@ -288,8 +338,7 @@ TEST_P(AutomaticYAxis, StartsAtZeroOnlyForQuantitiesThatCannotBeNegative) {
   SetLowestValueOfY(c.lowest);
   for (int i = 1; i <= 10; ++i)
     for (int j = 1; j <= 3; ++j) G.YValues[i][j] = c.yFrom + (c.yTo - c.yFrom) * (i - 1) / 9;
-  PlotRecorder surface(600, 400);
-  DrawGraph(surface);
+  const Drawing surface = Draw(600, 400);
   EXPECT_FLOAT_EQ(G.YMin, c.yMin);
   EXPECT_FLOAT_EQ(G.YMax, c.yMax);
   EXPECT_FLOAT_EQ(G.YTick, c.yTick);
@@ -305,8 +354,7 @@ INSTANTIATE_TEST_SUITE_P(Ranges, AutomaticYAxis,
                                            YAxisCase{-1e10, -30, -5, -40, 10, 5}));
 
 TEST_F(Plot, TheFirstDrawingStoresItsAxesAndLaterOnesReproduceThem) {
-  PlotRecorder first(600, 400);
-  DrawGraph(first);
+  const Drawing first = Draw(600, 400);
   EXPECT_EQ(G.XAxis[1], " 1");
   EXPECT_EQ(G.XAxis[2], " 10");
   EXPECT_EQ(G.XAxis[3], " 1");
@@ -314,8 +362,7 @@ TEST_F(Plot, TheFirstDrawingStoresItsAxesAndLaterOnesReproduceThem) {
   EXPECT_EQ(G.YAxis[2], " 1");
   EXPECT_EQ(G.YAxis[3], " .1");
   EXPECT_FALSE(GraphForms[1].txtHide.Visible);
-  PlotRecorder second(600, 400);
-  DrawGraph(second);
+  const Drawing second = Draw(600, 400);
   ASSERT_EQ(second.texts.size(), first.texts.size());
   for (size_t i = 0; i < first.texts.size(); ++i) EXPECT_EQ(second.texts[i].text, first.texts[i].text);
   EXPECT_EQ(Curves(second).size(), Curves(first).size());
@@ -324,30 +371,27 @@ TEST_F(Plot, TheFirstDrawingStoresItsAxesAndLaterOnesReproduceThem) {
 
 TEST_F(Plot, NarrowRangesAreRefusedWithAMessageAndNothingDrawn) {
   G.YAxis = {"Power", ".5", ".5", ".1"};
-  PlotRecorder surface(600, 400);
-  DrawGraph(surface);
+  const Drawing surface = Draw(600, 400);
   ASSERT_EQ(recorder.messages.size(), 1u);
   EXPECT_EQ(recorder.messages[0].text, "Insufficient resolution in the Y direction !");
   EXPECT_EQ(recorder.messages[0].icon, MsgIcon::Information);
   EXPECT_EQ(recorder.messages[0].title, "Vexalor");
   EXPECT_TRUE(surface.boxes.empty());
-  EXPECT_EQ(surface.unit, ScaleUnit::Twips);
+  EXPECT_TRUE(surface.leftInSurfaceUnits);
 
   // A series of one x value has no x range to spread over the frame.
   recorder.messages.clear();
   Series(1, 1, 1, {0.5f});
   G.XAxis = {"Sample Size 1", "1", "1", "1"};
   G.YAxis = {"Power", "", "", ""};
-  PlotRecorder single(600, 400);
-  DrawGraph(single);
+  const Drawing single = Draw(600, 400);
   ASSERT_EQ(recorder.messages.size(), 1u);
   EXPECT_EQ(recorder.messages[0].text, "Insufficient resolution in the X direction !");
   EXPECT_TRUE(single.boxes.empty());
 }
 
 TEST_F(Plot, AMinimisedPictureDrawsNothing) {
-  PlotRecorder surface(600, 0);
-  DrawGraph(surface);
+  const Drawing surface = Draw(600, 0);
   EXPECT_TRUE(surface.boxes.empty());
   EXPECT_TRUE(surface.texts.empty());
   EXPECT_TRUE(recorder.messages.empty());
@@ -364,23 +408,21 @@ TEST_F(Plot, DamagedAxisTextsNeverBreakTheDrawing) {
     for (const auto& y : texts) {
       G.XAxis = {"x", x[0], x[1], x[2]};
       G.YAxis = {"y", y[0], y[1], y[2]};
-      PlotRecorder surface(600, 400);
-      DrawGraph(surface);
+      const Drawing surface = Draw(600, 400);
       SCOPED_TRACE(x[0] + " " + x[1] + " " + x[2] + " / " + y[0] + " " + y[1] + " " + y[2]);
       EXPECT_LT(surface.lines.size(), 2000u);
       for (const auto& l : surface.lines)
         ASSERT_TRUE(std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) &&
                     std::isfinite(l.y2));
       for (const auto& t : surface.texts) ASSERT_TRUE(std::isfinite(t.x) && std::isfinite(t.y));
-      EXPECT_EQ(surface.unit, ScaleUnit::Twips);
+      EXPECT_TRUE(surface.leftInSurfaceUnits);
     }
   }
 }
 
 TEST_F(Plot, CommasInTheAxisTextsAreReadAsPointsAndStoredSo) {
   G.XAxis = {"Sample Size 1", "1,5", "9,5", "0,5"};
-  PlotRecorder surface(600, 400);
-  DrawGraph(surface);
+  const Drawing surface = Draw(600, 400);
   EXPECT_EQ(G.XAxis[1], " 1.5");
   EXPECT_EQ(G.XAxis[2], " 9.5");
   EXPECT_EQ(G.XAxis[3], " .5");
@@ -390,9 +432,8 @@ TEST_F(Plot, CommasInTheAxisTextsAreReadAsPointsAndStoredSo) {
 TEST_F(Plot, OnThePrinterTheDrawingKeepsTheWindowsProportions) {
   GraphForms[1].picPlot.Width = 8000;
   GraphForms[1].picPlot.Height = 4000;
-  PlotRecorder page(800, 1100, true);  // portrait
-  page.lineWidth = 2;
-  DrawGraph(page);
+  // A portrait page in twips with its line width 2 from the print set-up.
+  const Drawing page = Draw(800 * 15, 1100 * 15, true, 15);
   ASSERT_EQ(page.boxes.size(), 1u);
   const double W = 800 * 15;
   // The drawing spans 10 % to 90 % of the width; the frame starts 10 % further in.
