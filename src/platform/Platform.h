@@ -50,6 +50,11 @@ class Platform {
                                       const std::string& /*proposedName*/) {
     return "";
   }
+  // Writes the current session's graph, drawn as on the Graph window's picture, to a PNG, SVG
+  // or PDF file of width x height pixels. Returns "" when written, otherwise why not.
+  virtual std::string WriteGraphPicture(const std::string& /*path*/, int /*width*/, int /*height*/) {
+    return "pictures cannot be written here";
+  }
 };
 
 // The platform in use; a silent one that answers OK/Yes until another is installed.

@@ -1,0 +1,90 @@
+#include "graphs/GraphWindow.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "forms/SessionWindows.h"
+#include "graphs/XYZPLOT.h"
+#include "platform/Platform.h"
+#include "state/DIMGLOB.h"
+
+const char* const GraphPictureFilter =
+    "PNG Picture (*.png)|*.png|SVG Drawing (*.svg)|*.svg|PDF Document (*.pdf)|*.pdf";
+
+namespace {
+
+constexpr int EdgeTwips = 100;  // between the button and the window's lower right corner
+constexpr int TwipsPerPixel = 15;
+
+FrmGraph* GraphWindowAt(Integer winIndex) {
+  if (winIndex <= 0 || winIndex >= static_cast<Integer>(GraphForms.size())) return nullptr;
+  return &GraphForms[winIndex];
+}
+
+// The window shows the current session, so the globals hold its series and axes.
+FrmGraph* CurrentSessionsGraphWindow(Integer winIndex) {
+  FrmGraph* window = GraphWindowAt(winIndex);
+  return window != nullptr && window == CurrentGraphWindow() ? window : nullptr;
+}
+
+}  // namespace
+
+// The window's frame is the platform's own: the layout works from the inner area, where the
+// classic layout subtracted a 450-twip frame from the outer size.
+void LayoutGraphWindow(Integer winIndex, int innerWidth, int innerHeight) {
+  FrmGraph* window = GraphWindowAt(winIndex);
+  if (window == nullptr) return;
+  const int width = std::max(innerWidth, 0);
+  const int height = std::max(innerHeight, 0);
+  window->picPlot.Left = 0;
+  window->picPlot.Top = 0;
+  window->picPlot.Width = width;
+  window->picPlot.Height = height;
+  window->cmdEditGraph.Left = width - EdgeTwips - window->cmdEditGraph.Width;
+  window->cmdEditGraph.Top = height - EdgeTwips - window->cmdEditGraph.Height;
+  window->txtHide.Left = 0;
+  window->txtHide.Top = 0;
+  window->txtHide.Width = width;
+  window->txtHide.Height = height;
+}
+
+void frmGraph_Resize(Integer winIndex, int innerWidth, int innerHeight) {
+  const FrmGraph* window = GraphWindowAt(winIndex);
+  if (window == nullptr || window->State == WindowState::Minimized) return;
+  LayoutGraphWindow(winIndex, innerWidth, innerHeight);
+}
+
+void picPlot_Resize(Integer winIndex) {
+  FrmGraph* window = CurrentSessionsGraphWindow(winIndex);
+  if (window == nullptr || !IsTrue(G.ResultValid) || window->picPlot.Picture == nullptr) return;
+  DrawGraph(*window->picPlot.Picture);
+}
+
+void cmdEditGraph_Click(Integer /*winIndex*/) {}
+
+void picPlot_DblClick(Integer winIndex) { cmdEditGraph_Click(winIndex); }
+
+GraphFileFormat GraphFileFormatOf(const std::string& path) {
+  const std::size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || path.find_first_of("/\\", dot) != std::string::npos)
+    return GraphFileFormat::Unknown;
+  std::string extension = path.substr(dot + 1);
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (extension == "png") return GraphFileFormat::Png;
+  if (extension == "svg") return GraphFileFormat::Svg;
+  if (extension == "pdf") return GraphFileFormat::Pdf;
+  return GraphFileFormat::Unknown;
+}
+
+void SaveGraphPicture(Integer winIndex) {
+  const FrmGraph* window = CurrentSessionsGraphWindow(winIndex);
+  if (window == nullptr || window->txtHide.Visible || IsTrue(G.Busy)) return;
+  std::string path = platform().GetSaveFileName(GraphPictureFilter, 1, window->Caption + ".png");
+  if (path.empty()) return;
+  if (GraphFileFormatOf(path) == GraphFileFormat::Unknown) path += ".png";
+  const std::string failure = platform().WriteGraphPicture(
+      path, window->picPlot.Width / TwipsPerPixel, window->picPlot.Height / TwipsPerPixel);
+  if (!failure.empty())
+    MsgBox("The picture was not saved: " + failure, MsgButtons::OK, MsgIcon::Exclamation, window->Caption);
+}
