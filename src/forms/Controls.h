@@ -64,6 +64,13 @@ struct ListBox : Control {
   int ListIndex = -1;
 };
 
+// A combo box: a list to choose from and the text it shows, chosen or typed.
+struct ComboBox : Control {
+  std::vector<std::string> Items;
+  int ListIndex = -1;
+  std::string Text;
+};
+
 class Surface;
 
 // A picture box. What is drawn goes to the surface attached to it: the shell's picture of the

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "forms/SessionWindows.h"
+#include "graphs/EditGraph.h"
 #include "graphs/XYZPLOT.h"
 #include "platform/Platform.h"
 #include "state/DIMGLOB.h"
@@ -60,7 +61,9 @@ void picPlot_Resize(Integer winIndex) {
   DrawGraph(*window->picPlot.Picture);
 }
 
-void cmdEditGraph_Click(Integer /*winIndex*/) {}
+void cmdEditGraph_Click(Integer winIndex) {
+  if (CurrentSessionsGraphWindow(winIndex) != nullptr) EditGraph();
+}
 
 void picPlot_DblClick(Integer winIndex) { cmdEditGraph_Click(winIndex); }
 

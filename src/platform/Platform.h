@@ -2,6 +2,7 @@
 // What the core asks of its platform. The Qt shell, the batch tool and the tests each
 // install their own implementation with SetPlatform.
 #include <string>
+#include <vector>
 
 enum class MsgButtons { OK, OKCancel, YesNoCancel, YesNo };
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
@@ -33,6 +34,8 @@ class Platform {
   // Size of the screen in twips (15 twips to a pixel at 96 dpi).
   virtual int ScreenWidth() { return 1024 * 15; }
   virtual int ScreenHeight() { return 768 * 15; }
+  // The names of the screen fonts, in the platform's order.
+  virtual std::vector<std::string> ScreenFonts() { return {}; }
   // Opens the help viewer on the help file; context is the topic number for HelpRequest::Context.
   virtual void ShowHelp(const std::string& /*helpFile*/, HelpRequest /*request*/, int /*context*/) {}
   // Arranges the session windows of the main window.

@@ -50,6 +50,7 @@ class RecordingPlatform : public Platform {
                               const std::string& proposedName) override;
   std::string GetSaveFileName(const std::string& filter, int filterIndex,
                               const std::string& proposedName) override;
+  std::vector<std::string> ScreenFonts() override { return fonts; }
   std::string WriteGraphPicture(const std::string& path, int width, int height) override {
     picturesWritten.push_back({path, width, height});
     return pictureFailure;
@@ -66,4 +67,5 @@ class RecordingPlatform : public Platform {
   std::deque<std::string> fileNames;  // the dialogs' answers, front first; Cancel ("") when empty
   std::vector<PictureWritten> picturesWritten;
   std::string pictureFailure;  // what WriteGraphPicture answers
+  std::vector<std::string> fonts;  // the screen fonts
 };
