@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -158,4 +159,10 @@ std::string QtPlatform::GetSaveFileName(const std::string& filter, int filterInd
 
 std::string QtPlatform::WriteGraphPicture(const std::string& path, int width, int height) {
   return WriteGraphFile(path, width, height);
+}
+
+std::vector<std::string> QtPlatform::ScreenFonts() {
+  std::vector<std::string> names;
+  for (const QString& family : QFontDatabase::families()) names.push_back(family.toStdString());
+  return names;
 }

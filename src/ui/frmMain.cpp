@@ -11,6 +11,7 @@
 
 #include "design/DIMINIT.h"
 #include "forms/FrmAboutBox.h"
+#include "forms/FrmEditGraph.h"
 #include "forms/FrmShowSmp.h"
 #include "forms/FrmSplash.h"
 #include "forms/SessionWindows.h"
@@ -23,6 +24,7 @@
 #include "ui/Twips.h"
 #include "ui/frmAboutBox.h"
 #include "ui/frmCalc.h"
+#include "ui/frmEditGraph.h"
 #include "ui/frmGraph.h"
 #include "ui/frmMonte.h"
 #include "ui/frmShowSmp.h"
@@ -69,7 +71,8 @@ FrmMainWindow::FrmMainWindow(QtPlatform& platform)
       mdiArea(new QMdiArea),
       selection(new FrmShowSmpWindow(this)),
       splash(new FrmSplashWindow(this)),
-      aboutBox(new FrmAboutBoxDialog(this)) {
+      aboutBox(new FrmAboutBoxDialog(this)),
+      editGraph(new FrmEditGraphDialog(this)) {
   instance = this;
   setWindowIcon(ApplicationIcon());
   setCentralWidget(mdiArea);
@@ -77,6 +80,7 @@ FrmMainWindow::FrmMainWindow(QtPlatform& platform)
   platform.SetDialogParent(this);
   platform.SetMdiArea(mdiArea);
   platform.RegisterModal(&frmAboutBox, [this] { aboutBox->ShowModal(); });
+  platform.RegisterModal(&frmEditGraph, [this] { editGraph->ShowModal(); });
 
   BuildMenu(frmMain.mnuFile, FileMenuClick);
   BuildMenu(frmMain.mnuEdit, EditMenuClick);
@@ -100,6 +104,7 @@ FrmMainWindow::~FrmMainWindow() {
   platform.SetDialogParent(nullptr);
   platform.SetMdiArea(nullptr);
   platform.RegisterModal(&frmAboutBox, [] {});
+  platform.RegisterModal(&frmEditGraph, [] {});
 }
 
 void FrmMainWindow::AfterEvent() {

@@ -18,6 +18,7 @@ class SessionSubWindow;
 class FrmShowSmpWindow;
 class FrmSplashWindow;
 class FrmAboutBoxDialog;
+class FrmEditGraphDialog;
 
 class FrmMainWindow : public QMainWindow {
   Q_OBJECT
@@ -37,6 +38,7 @@ class FrmMainWindow : public QMainWindow {
   FrmShowSmpWindow* SelectionWindow() const { return selection; }
   FrmSplashWindow* SplashWindow() const { return splash; }
   FrmAboutBoxDialog* AboutBox() const { return aboutBox; }
+  FrmEditGraphDialog* EditGraphDialog() const { return editGraph; }
   // The help topic F1 opens now: the highlighted menu item's or the active window's.
   int CurrentHelpContext() const;
 
@@ -61,6 +63,7 @@ class FrmMainWindow : public QMainWindow {
   FrmShowSmpWindow* selection;
   FrmSplashWindow* splash;
   FrmAboutBoxDialog* aboutBox;
+  FrmEditGraphDialog* editGraph;
   std::map<const Menu*, QMenu*> menus;
   std::map<std::pair<const Menu*, int>, QAction*> actions;
   std::map<std::pair<Integer, Integer>, SessionSubWindow*> sessionViews;
