@@ -2,11 +2,13 @@
 
 #include <charconv>
 #include <optional>
+#include <system_error>
 #include <ostream>
 #include <utility>
 
 #include "drivers/DIMCALC.h"
 #include "drivers/SessionFile.h"
+#include "graphs/GraphWindow.h"
 #include "output/DIMGNRL.h"
 #include "platform/Platform.h"
 #include "state/DIMGLOB.h"
@@ -18,6 +20,7 @@ namespace {
 constexpr const char* Usage =
     "Usage:\n"
     "  vexalor-batch [--set \"LABEL=VALUE\"]... [--solve \"LABEL\"] [--write OUT.dim] FILE.dim\n"
+    "  vexalor-batch [--set \"LABEL=VALUE\"]... --plot OUT.png|OUT.svg|OUT.pdf [--plot-size WxH] FILE.dim\n"
     "  vexalor-batch --list-parameters\n"
     "  vexalor-batch --help\n"
     "\n"
@@ -29,6 +32,11 @@ constexpr const char* Usage =
     "  --solve \"LABEL\"      calculates the parameter labelled LABEL instead of the one\n"
     "                       the file was saved with\n"
     "  --write OUT.dim      saves the session after the calculation, as Save As does\n"
+    "  --plot OUT.png|OUT.svg|OUT.pdf\n"
+    "                       draws the graph of a Table or Graph file's series as the\n"
+    "                       Graph window draws it, into a PNG picture, an SVG drawing or\n"
+    "                       a one-page PDF\n"
+    "  --plot-size WxH      the picture's size in pixels (96 dpi), 1000x700 if not given\n"
     "  --list-parameters    prints the parameter catalogue, one tab-separated line per\n"
     "                       index 0 to 225: index, label, value text, x from, x to, x step,\n"
     "                       z values, low limit, high limit\n"
@@ -73,20 +81,50 @@ class StreamPlatform : public Platform {
   Platform& previous;
 };
 
+constexpr int DefaultPlotWidth = 1000;
+constexpr int DefaultPlotHeight = 700;
+constexpr int LargestPlotSide = 20000;
+
 struct BatchOptions {
   std::vector<std::pair<std::string, std::string>> sets;  // label, value text
   std::optional<std::string> solve;
   std::optional<std::string> write;
+  std::optional<std::string> plot;
+  std::optional<std::string> plotSize;
+  int plotWidth = DefaultPlotWidth;
+  int plotHeight = DefaultPlotHeight;
   std::optional<std::string> file;
   bool listParameters = false;
   bool help = false;
 };
 
+// A side of the picture: a whole number of pixels, 1 to LargestPlotSide.
+bool ReadPlotSide(const std::string& text, int& side) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
+  return error == std::errc{} && end == text.data() + text.size() && side >= 1 && side <= LargestPlotSide;
+}
+
+// --plot OUT and --plot-size WxH; returns "" or what is wrong with them.
+std::string CheckPlotOptions(BatchOptions& options) {
+  if (options.plotSize && !options.plot) return "--plot-size needs --plot";
+  if (options.plot && GraphFileFormatOf(*options.plot) == GraphFileFormat::Unknown)
+    return "--plot needs a file name ending in .png, .svg or .pdf, not \"" + *options.plot + "\"";
+  if (!options.plotSize) return "";
+  const std::string& size = *options.plotSize;
+  const std::size_t x = size.find_first_of("xX");
+  if (x == std::string::npos || !ReadPlotSide(size.substr(0, x), options.plotWidth) ||
+      !ReadPlotSide(size.substr(x + 1), options.plotHeight))
+    return "--plot-size needs WIDTHxHEIGHT in pixels (1 to " + std::to_string(LargestPlotSide) + "), not \"" +
+           size + "\"";
+  return "";
+}
+
 // Reads the arguments; returns "" or what is wrong with them.
 std::string ParseArguments(const std::vector<std::string>& args, BatchOptions& options) {
   for (std::size_t k = 0; k < args.size(); ++k) {
     const std::string& arg = args[k];
-    const bool takesValue = arg == "--set" || arg == "--solve" || arg == "--write";
+    const bool takesValue =
+        arg == "--set" || arg == "--solve" || arg == "--write" || arg == "--plot" || arg == "--plot-size";
     if (takesValue && k + 1 == args.size()) return arg + " needs a value";
     if (arg == "--help") {
       options.help = true;
@@ -97,8 +135,11 @@ std::string ParseArguments(const std::vector<std::string>& args, BatchOptions& o
       const std::size_t equals = setting.find('=');
       if (equals == std::string::npos) return "--set needs LABEL=VALUE, not \"" + setting + "\"";
       options.sets.emplace_back(setting.substr(0, equals), setting.substr(equals + 1));
-    } else if (arg == "--solve" || arg == "--write") {
-      std::optional<std::string>& target = arg == "--solve" ? options.solve : options.write;
+    } else if (arg == "--solve" || arg == "--write" || arg == "--plot" || arg == "--plot-size") {
+      std::optional<std::string>& target = arg == "--solve"  ? options.solve
+                                           : arg == "--write" ? options.write
+                                           : arg == "--plot"  ? options.plot
+                                                              : options.plotSize;
       if (target) return arg + " is given twice";
       target = args[++k];
     } else if (arg.rfind("--", 0) == 0) {
@@ -110,7 +151,9 @@ std::string ParseArguments(const std::vector<std::string>& args, BatchOptions& o
     }
   }
   if (options.help) return "";
-  const bool anythingElse = options.file || options.solve || options.write || !options.sets.empty();
+  if (const std::string problem = CheckPlotOptions(options); !problem.empty()) return problem;
+  const bool anythingElse =
+      options.file || options.solve || options.write || options.plot || !options.sets.empty();
   if (options.listParameters && anythingElse) return "--list-parameters takes no other arguments";
   if (!options.listParameters && !options.file) return "no file given";
   return "";
@@ -205,6 +248,7 @@ int Refuse(std::ostream& err, const std::string& reason) {
 int SolveFile(const BatchOptions& options, std::ostream& out, std::ostream& err) {
   const std::string problem = OpenCalculation(*options.file);
   if (!problem.empty()) return Refuse(err, problem);
+  if (options.plot) return Refuse(err, "--plot needs a Table or Graph file");
   Integer solve = G.CalcPar;
   if (options.solve) {
     solve = PositionOfLabel(*options.solve);
@@ -224,11 +268,13 @@ int SolveFile(const BatchOptions& options, std::ostream& out, std::ostream& err)
 
 }  // namespace
 
-int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             GraphPictureWriter plotWriter) {
   StreamPlatform streamPlatform(err);
   BatchOptions options;
   if (const std::string problem = ParseArguments(args, options); !problem.empty())
     return Refuse(err, problem + " (try --help)");
+  if (options.plot && plotWriter == nullptr) return Refuse(err, "--plot is not available in this build");
   if (options.help) {
     out << Usage;
     return BatchValueFound;

@@ -12,6 +12,8 @@
 #include "output/DIMPRINTCOPY.h"
 #include "ui/QtSurface.h"
 
+const char* const GraphNotDrawn = "the graph cannot be drawn";
+
 namespace {
 
 constexpr int DotsPerInch = 96;
@@ -27,34 +29,36 @@ void EnsureGuiApplication() {
   static QGuiApplication application(argc, argv);
 }
 
-void DrawOn(QtSurface& surface) {
+bool DrawOn(QtSurface& surface) {
   ApplyOutputFont(surface);
-  DrawGraph(surface);
+  return DrawGraph(surface);
 }
 
-bool WritePng(const QString& path, int width, int height) {
+// Whether the graph was drawn; written tells whether the file was.
+bool WritePng(const QString& path, int width, int height, bool& written) {
   QtSurface surface(width, height);
-  DrawOn(surface);
-  return surface.Image().save(path, "PNG");
+  const bool drawn = DrawOn(surface);
+  written = drawn && surface.Image().save(path, "PNG");
+  return drawn;
 }
 
-void WriteSvg(const QString& path, int width, int height) {
+bool WriteSvg(const QString& path, int width, int height) {
   QSvgGenerator generator;
   generator.setFileName(path);
   generator.setSize(QSize(width, height));
   generator.setViewBox(QRect(0, 0, width, height));
   generator.setResolution(DotsPerInch);
   QtSurface surface(generator, false);
-  DrawOn(surface);
+  return DrawOn(surface);
 }
 
-void WritePdf(const QString& path, int width, int height) {
+bool WritePdf(const QString& path, int width, int height) {
   QPdfWriter writer(path);
   writer.setResolution(DotsPerInch);
   writer.setPageSize(QPageSize(QSizeF(width * PointsPerPixel, height * PointsPerPixel), QPageSize::Point));
   writer.setPageMargins(QMarginsF(0, 0, 0, 0));
   QtSurface surface(writer, false);
-  DrawOn(surface);
+  return DrawOn(surface);
 }
 
 }  // namespace
@@ -71,11 +75,16 @@ std::string WriteGraphFile(const std::string& path, int width, int height) {
     if (!probe.open(QIODevice::WriteOnly)) return "cannot write " + path;
   }
   bool written = true;
+  bool drawn = true;
   switch (format) {
-    case GraphFileFormat::Png: written = WritePng(file, width, height); break;
-    case GraphFileFormat::Svg: WriteSvg(file, width, height); break;
-    case GraphFileFormat::Pdf: WritePdf(file, width, height); break;
+    case GraphFileFormat::Png: drawn = WritePng(file, width, height, written); break;
+    case GraphFileFormat::Svg: drawn = WriteSvg(file, width, height); break;
+    case GraphFileFormat::Pdf: drawn = WritePdf(file, width, height); break;
     case GraphFileFormat::Unknown: break;
+  }
+  if (!drawn) {
+    QFile::remove(file);
+    return GraphNotDrawn;
   }
   if (!written || QFileInfo(file).size() == 0) return "cannot write " + path;
   return "";

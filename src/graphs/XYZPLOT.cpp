@@ -467,9 +467,9 @@ Double AxisValue(std::string& text) {
 
 }  // namespace
 
-void DrawGraph(Surface& target) {
+bool DrawGraph(Surface& target) {
   FrmGraph* window = CurrentGraphWindow();
-  if (window == nullptr) return;
+  if (window == nullptr) return false;
   AxisRecord rec;
   rec.Xmin = AxisValue(G.XAxis[1]);
   rec.Xmax = AxisValue(G.XAxis[2]);
@@ -478,7 +478,7 @@ void DrawGraph(Surface& target) {
   rec.Ymax = AxisValue(G.YAxis[2]);
   rec.Ytick = AxisValue(G.YAxis[3]);
   if (!target.IsPrinter()) target.Clear();
-  PlotGraph(*window, target, rec, G.XValues, G.YValues);
+  const bool drawn = PlotGraph(*window, target, rec, G.XValues, G.YValues);
   window->txtHide.Visible = false;
   G.YAxis[1] = Str(G.YMin);
   G.YAxis[2] = Str(G.YMax);
@@ -486,4 +486,5 @@ void DrawGraph(Surface& target) {
   G.XAxis[1] = Str(G.XMin);
   G.XAxis[2] = Str(G.XMax);
   G.XAxis[3] = Str(G.XTick);
+  return drawn;
 }

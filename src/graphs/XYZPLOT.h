@@ -23,8 +23,9 @@ bool PlotGraph(const FrmGraph& window, Surface& target, AxisRecord& rec,
 
 // Draws the current session's graph on target (the current graph window's picture when it is
 // not the printer) from the axis texts XAxis(1..3), YAxis(1..3), then stores the ranges drawn
-// back into them, so every later drawing reproduces the same axes.
-void DrawGraph(Surface& target);
+// back into them, so every later drawing reproduces the same axes. False when nothing could be
+// drawn (a range too narrow, after its message).
+bool DrawGraph(Surface& target);
 
 // The graph window of the current session, or nullptr when there is none.
 FrmGraph* CurrentGraphWindow();

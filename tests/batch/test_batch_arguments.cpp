@@ -13,7 +13,8 @@ TEST_F(BatchTest, HelpExplainsEveryOptionAndTheExitStatuses) {
   const BatchResult r = Run({"--help"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
-  for (const char* part : {"--set \"LABEL=VALUE\"", "--solve \"LABEL\"", "--write OUT.dim",
+  for (const char* part : {"--set \"LABEL=VALUE\"", "--solve \"LABEL\"", "--write OUT.dim", "--plot OUT.png|OUT.svg|OUT.pdf",
+                           "--plot-size WxH",
                            "--list-parameters", "message: ", "Exit status", "Calculation sessions only"})
     EXPECT_NE(r.out.find(part), std::string::npos) << part;
 }
@@ -29,7 +30,18 @@ TEST_F(BatchTest, WrongArgumentsAreExplainedOnOneLineWithStatus2) {
       {{"--write", "x.dim", "--write", "y.dim", "a.dim"}, "--write is given twice"},
       {{"a.dim", "b.dim"}, "more than one file given (a.dim, b.dim)"},
       {{"--list-parameters", "a.dim"}, "--list-parameters takes no other arguments"},
+      {{"--plot", "g.gif", "a.dim"}, "--plot needs a file name ending in .png, .svg or .pdf, not \"g.gif\""},
+      {{"--plot", "g.png", "--plot", "h.png", "a.dim"}, "--plot is given twice"},
+      {{"--plot-size", "100x100", "a.dim"}, "--plot-size needs --plot"},
+      {{"--plot", "g.png", "--list-parameters"}, "--list-parameters takes no other arguments"},
   };
+  for (const char* size : {"100", "0x10", "10x-5", "axb", "100000x10", "10x10x10", " 10x10"}) {
+    const std::string error =
+        std::string("--plot-size needs WIDTHxHEIGHT in pixels (1 to 20000), not \"") + size + "\"";
+    const BatchResult r = Run({"--plot", "g.svg", "--plot-size", size, "a.dim"});
+    EXPECT_EQ(r.status, 2) << size;
+    EXPECT_EQ(r.err, "vexalor-batch: " + error + " (try --help)\n");
+  }
   for (const Case& c : cases) {
     const BatchResult r = Run(c.args);
     EXPECT_EQ(r.status, 2) << c.error;
