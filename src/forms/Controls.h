@@ -1,9 +1,11 @@
 #pragma once
 // The small control types that form structs are built from. They hold what a window shows;
 // the Qt shell mirrors them, the core reads and writes them as the program's routines do.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/Surface.h"
 #include "state/Types.h"
 
 // Background colours of text boxes: classic palette indexes, or the platform's own.
@@ -64,23 +66,25 @@ struct ListBox : Control {
   int ListIndex = -1;
 };
 
-// A combo box: a list to choose from and the text it shows, chosen or typed.
+struct ProgressBar : Control {
+  int Min = 0, Max = 100, Value = 0;
+};
+
+// A drop-down list whose text can also be typed.
 struct ComboBox : Control {
   std::vector<std::string> Items;
   int ListIndex = -1;
   std::string Text;
 };
 
-class Surface;
-
-// A picture box. What is drawn goes to the surface attached to it: the shell's picture of the
-// window, a test's recording surface; none while no window shows it.
-struct PictureBox : Control {
-  Surface* Picture = nullptr;
+// Values run from Min to Max (Max may be below Min); Value is the thumb's place.
+struct ScrollBar : Control {
+  int Min = 0, Max = 0, Value = 0;
 };
 
-struct ProgressBar : Control {
-  int Min = 0, Max = 100, Value = 0;
+// A picture the core draws on; the platform makes its surface on first use (PictureSurface).
+struct PictureBox : Control {
+  std::shared_ptr<Surface> Picture;
 };
 
 struct MenuItem {
@@ -100,6 +104,14 @@ struct Form : Control {
   bool Loaded = false;
   int HelpContextID = 0;  // context of the help file opened by F1
 };
+
+// Puts a control at its place and size (twips).
+inline void Place(Control& control, int left, int top, int width, int height) {
+  control.Left = left;
+  control.Top = top;
+  control.Width = width;
+  control.Height = height;
+}
 
 // Unloading a form that exists once: it is gone from the screen until it is loaded again.
 inline void UnloadForm(Form& form) {

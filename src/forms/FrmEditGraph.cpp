@@ -4,13 +4,6 @@ FrmEditGraph frmEditGraph;
 
 namespace {
 
-void Place(Control& c, int left, int top, int width, int height) {
-  c.Left = left;
-  c.Top = top;
-  c.Width = width;
-  c.Height = height;
-}
-
 // One axis column: its heading, the title row and the rows of minimum, maximum and tick step.
 void PlaceAxis(int left, Label& heading, Label& titleLabel, TextBox& title, std::array<Label, 4>& labels,
                std::array<TextBox, 4>& values) {

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "forms/Controls.h"
-#include "forms/FontTitleControls.h"
+#include "forms/FrmEditTable.h"
 
-struct FrmEditGraph : Form, FontTitleControls {
+struct FrmEditGraph : FormatDialog {
   FrmEditGraph();
 
   Label lblXaxis;                          // "XAxis:"
@@ -21,8 +21,6 @@ struct FrmEditGraph : Form, FontTitleControls {
   std::array<TextBox, 4> txtYAxisValue;    // 1 to 3: YAxis(1) to YAxis(3); 0 unused
   Label lblZaxis;                          // "&ZAxis:"
   TextBox txtZaxisLabel;                   // ZAxisLabel
-  CommandButton cmdOK;
-  CommandButton cmdCancel;                 // "&Cancel"
 };
 
 extern FrmEditGraph frmEditGraph;

@@ -12,8 +12,6 @@
 #include "output/DIMPRINTCOPY.h"
 #include "ui/QtSurface.h"
 
-const char* const GraphNotDrawn = "the graph cannot be drawn";
-
 namespace {
 
 constexpr int DotsPerInch = 96;

@@ -6,8 +6,7 @@
 
 // Draws the graph at width x height pixels (96 dpi for SVG and PDF, so a PDF page is
 // width x height pixels large) in the output font and writes it to path. Returns "" when the
-// file was written, otherwise why not: GraphNotDrawn when the graph has no range to draw (its
-// message has been shown; no file is left), another text when the file cannot be written.
+// file was written, otherwise why not: GraphNotDrawn (graphs/GraphWindow.h) when the graph has
+// no range to draw (its message has been shown; no file is left), another text when the file
+// cannot be written.
 std::string WriteGraphFile(const std::string& path, int width, int height);
-
-extern const char* const GraphNotDrawn;

@@ -4,7 +4,7 @@
 #include "graphs/XYZPLOT.h"
 #include "output/DIMGNRL.h"
 #include "output/DIMPRINTCOPY.h"
-#include "output/FontTitleSettings.h"
+#include "output/TableWindows.h"
 #include "platform/Platform.h"
 #include "state/DIMGLOB.h"
 
@@ -78,7 +78,7 @@ void frmEditGraph_cmdOK_Click() {
   StoreTitleLines(d);
   StoreFontSettings(d);
   FrmGraph* window = CurrentGraphWindow();
-  Surface* picture = window != nullptr ? window->picPlot.Picture : nullptr;
+  Surface* picture = window != nullptr ? &PictureOf(window->picPlot) : nullptr;
   if (picture != nullptr) ApplyOutputFont(*picture);
   StoreAxis(G.XAxis, d.txtXAxisLabel, d.txtXAxisValue);
   StoreAxis(G.YAxis, d.txtYAxisLabel, d.txtYAxisValue);

@@ -5,9 +5,13 @@
 
 #include "forms/SessionWindows.h"
 #include "graphs/EditGraph.h"
+#include "drivers/POWERINT.h"
 #include "graphs/XYZPLOT.h"
+#include "output/DIMPRINTCOPY.h"
 #include "platform/Platform.h"
 #include "state/DIMGLOB.h"
+
+const char* const GraphNotDrawn = "the graph cannot be drawn";
 
 const char* const GraphPictureFilter =
     "PNG Picture (*.png)|*.png|SVG Drawing (*.svg)|*.svg|PDF Document (*.pdf)|*.pdf";
@@ -16,6 +20,7 @@ namespace {
 
 constexpr int EdgeTwips = 100;  // between the button and the window's lower right corner
 constexpr int TwipsPerPixel = 15;
+constexpr int HelpContextGraphShown = 1031;
 
 FrmGraph* GraphWindowAt(Integer winIndex) {
   if (winIndex <= 0 || winIndex >= static_cast<Integer>(GraphForms.size())) return nullptr;
@@ -28,6 +33,14 @@ FrmGraph* CurrentSessionsGraphWindow(Integer winIndex) {
   return window != nullptr && window == CurrentGraphWindow() ? window : nullptr;
 }
 
+// The window's picture, sized to its picture box in pixels.
+Surface& SizedPicture(FrmGraph& window) {
+  Surface& picture = PictureOf(window.picPlot);
+  picture.SetScaleUnit(ScaleUnit::Pixels);
+  picture.Resize(std::max(window.picPlot.Width / TwipsPerPixel, 1), std::max(window.picPlot.Height / TwipsPerPixel, 1));
+  return picture;
+}
+
 }  // namespace
 
 // The window's frame is the platform's own: the layout works from the inner area, where the
@@ -37,6 +50,7 @@ void LayoutGraphWindow(Integer winIndex, int innerWidth, int innerHeight) {
   if (window == nullptr) return;
   const int width = std::max(innerWidth, 0);
   const int height = std::max(innerHeight, 0);
+  const bool resized = window->picPlot.Width != width || window->picPlot.Height != height;
   window->picPlot.Left = 0;
   window->picPlot.Top = 0;
   window->picPlot.Width = width;
@@ -47,6 +61,7 @@ void LayoutGraphWindow(Integer winIndex, int innerWidth, int innerHeight) {
   window->txtHide.Top = 0;
   window->txtHide.Width = width;
   window->txtHide.Height = height;
+  if (resized) picPlot_Resize(winIndex);
 }
 
 void frmGraph_Resize(Integer winIndex, int innerWidth, int innerHeight) {
@@ -56,9 +71,28 @@ void frmGraph_Resize(Integer winIndex, int innerWidth, int innerHeight) {
 }
 
 void picPlot_Resize(Integer winIndex) {
-  FrmGraph* window = CurrentSessionsGraphWindow(winIndex);
-  if (window == nullptr || !IsTrue(G.ResultValid) || window->picPlot.Picture == nullptr) return;
-  DrawGraph(*window->picPlot.Picture);
+  FrmGraph* window = GraphWindowAt(winIndex);
+  if (window == nullptr) return;
+  Surface& picture = SizedPicture(*window);
+  // Another session's window keeps its picture: the globals hold the current session's series.
+  if (window == CurrentGraphWindow() && IsTrue(G.ResultValid)) DrawGraph(picture);
+}
+
+// The series driver's hook once a Graph's series is computed: the graph in the output font.
+void DrawSeriesGraph() {
+  FrmGraph* window = CurrentGraphWindow();
+  if (window == nullptr) return;
+  Surface& picture = SizedPicture(*window);
+  ApplyOutputFont(picture);
+  DrawGraph(picture);
+}
+
+void GraphWindowActivated(Integer winIndex) {
+  FrmGraph* window = GraphWindowAt(winIndex);
+  if (window == nullptr) return;
+  LayoutGraphWindow(winIndex, window->picPlot.Width, window->picPlot.Height);
+  ComputeSeries();
+  window->HelpContextID = HelpContextGraphShown;
 }
 
 void cmdEditGraph_Click(Integer winIndex) {

@@ -14,11 +14,17 @@ void frmGraph_Resize(Integer winIndex, int innerWidth, int innerHeight);
 // The picture has its new size: the current session's graph is drawn again, with the same axes.
 void picPlot_Resize(Integer winIndex);
 void cmdEditGraph_Click(Integer winIndex);
+// The window became active for its session: laid out again, the series recalculated if its
+// result is not valid, its help context re-activated.
+void GraphWindowActivated(Integer winIndex);
 void picPlot_DblClick(Integer winIndex);
 
 // The picture file formats, by the file's extension (.png, .svg or .pdf in any case).
 enum class GraphFileFormat { Unknown, Png, Svg, Pdf };
 GraphFileFormat GraphFileFormatOf(const std::string& path);
+
+// What a picture writer answers when the graph has no range to draw (its message has been shown).
+extern const char* const GraphNotDrawn;
 
 // The file filter of the save dialog for graph pictures.
 extern const char* const GraphPictureFilter;

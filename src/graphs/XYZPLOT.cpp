@@ -468,8 +468,11 @@ Double AxisValue(std::string& text) {
 }  // namespace
 
 bool DrawGraph(Surface& target) {
+  // A Table's series drawn as a graph (vexalor-batch --plot) has no graph window: its picture
+  // then has no proportions to keep on a printer page and no cover to hide.
+  static FrmGraph noWindow;
   FrmGraph* window = CurrentGraphWindow();
-  if (window == nullptr) return false;
+  if (window == nullptr) window = &noWindow;
   AxisRecord rec;
   rec.Xmin = AxisValue(G.XAxis[1]);
   rec.Xmax = AxisValue(G.XAxis[2]);

@@ -1,8 +1,11 @@
 #pragma once
 // What the core asks of its platform. The Qt shell, the batch tool and the tests each
 // install their own implementation with SetPlatform.
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/Surface.h"
 
 enum class MsgButtons { OK, OKCancel, YesNoCancel, YesNo };
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
@@ -15,6 +18,7 @@ enum class HelpRequest { Context = 1, HelpOnHelp = 4, Contents = 15, KeywordSear
 enum class WindowArrangement { Cascade, TileHorizontal, TileVertical, ArrangeIcons };
 
 struct Form;
+struct PictureBox;
 
 class Platform {
  public:
@@ -34,8 +38,6 @@ class Platform {
   // Size of the screen in twips (15 twips to a pixel at 96 dpi).
   virtual int ScreenWidth() { return 1024 * 15; }
   virtual int ScreenHeight() { return 768 * 15; }
-  // The names of the screen fonts, in the platform's order.
-  virtual std::vector<std::string> ScreenFonts() { return {}; }
   // Opens the help viewer on the help file; context is the topic number for HelpRequest::Context.
   virtual void ShowHelp(const std::string& /*helpFile*/, HelpRequest /*request*/, int /*context*/) {}
   // Arranges the session windows of the main window.
@@ -58,7 +60,14 @@ class Platform {
   virtual std::string WriteGraphPicture(const std::string& /*path*/, int /*width*/, int /*height*/) {
     return "pictures cannot be written here";
   }
+  // The names of the screen fonts, in the platform's order.
+  virtual std::vector<std::string> ScreenFonts() { return {}; }
+  // The surface of a new picture box; a character surface unless the platform draws pictures.
+  virtual std::unique_ptr<Surface> NewPicture();
 };
+
+// The surface of a picture box, made by the platform on first use.
+Surface& PictureOf(PictureBox& box);
 
 // The platform in use; a silent one that answers OK/Yes until another is installed.
 Platform& platform();

@@ -11,6 +11,8 @@
 
 #include "graphfile/GraphFile.h"
 #include "ui/HelpViewer.h"
+#include "ui/QtSurface.h"
+#include "ui/frmMain.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -116,7 +118,19 @@ MsgAnswer QtPlatform::MsgBox(const std::string& text, MsgButtons buttons, MsgIco
   return FromQtButton(box.exec());
 }
 
-void QtPlatform::DoEvents() { QApplication::processEvents(); }
+void QtPlatform::DoEvents() {
+  // What the running work has changed shows before the user's input is taken.
+  FrmMainWindow::AfterEvent();
+  QApplication::processEvents();
+}
+
+std::vector<std::string> QtPlatform::ScreenFonts() {
+  std::vector<std::string> names;
+  for (const QString& family : QFontDatabase::families()) names.push_back(family.toStdString());
+  return names;
+}
+
+std::unique_ptr<Surface> QtPlatform::NewPicture() { return std::make_unique<QtSurface>(1, 1); }
 
 std::string QtPlatform::ProgramDirectory() {
   return QApplication::applicationDirPath().toStdString();
@@ -159,10 +173,4 @@ std::string QtPlatform::GetSaveFileName(const std::string& filter, int filterInd
 
 std::string QtPlatform::WriteGraphPicture(const std::string& path, int width, int height) {
   return WriteGraphFile(path, width, height);
-}
-
-std::vector<std::string> QtPlatform::ScreenFonts() {
-  std::vector<std::string> names;
-  for (const QString& family : QFontDatabase::families()) names.push_back(family.toStdString());
-  return names;
 }

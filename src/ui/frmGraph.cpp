@@ -14,26 +14,19 @@
 #include "ui/Twips.h"
 #include "ui/frmMain.h"
 
-// The picture box: a persistent image that the core draws on through its surface; the widget
-// shows the image and forwards resizes, double clicks and the save command.
+// The picture box: shows the image the core draws on through the picture's surface, and
+// forwards double clicks and the save command.
 class GraphPicture : public QWidget {
  public:
-  GraphPicture(Integer winIndex, QWidget* parent) : QWidget(parent), winIndex(winIndex), surface(1, 1) {}
-
-  QtSurface& Surface() { return surface; }
+  GraphPicture(Integer winIndex, QWidget* parent) : QWidget(parent), winIndex(winIndex) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    painter.drawImage(0, 0, surface.Image());
-  }
-  void resizeEvent(QResizeEvent* event) override {
-    QWidget::resizeEvent(event);
-    surface.SetScaleUnit(ScaleUnit::Pixels);
-    surface.Resize(width(), height());
-    picPlot_Resize(winIndex);
-    FrmMainWindow::AfterEvent();
+    if (winIndex >= static_cast<Integer>(GraphForms.size())) return;
+    if (const auto* surface = dynamic_cast<const QtSurface*>(GraphForms[winIndex].picPlot.Picture.get()))
+      painter.drawImage(0, 0, surface->Image());
   }
   void mouseDoubleClickEvent(QMouseEvent*) override {
     picPlot_DblClick(winIndex);
@@ -49,22 +42,16 @@ class GraphPicture : public QWidget {
 
  private:
   Integer winIndex;
-  QtSurface surface;
 };
 
 FrmGraphWindow::FrmGraphWindow(Integer winIndex)
     : SessionSubWindow(KindGraph, winIndex),
       picPlot(new GraphPicture(winIndex, client)),
       cmdEditGraph(new QPushButton(client)) {
-  Graph().picPlot.Picture = &picPlot->Surface();
   connect(cmdEditGraph, &QPushButton::clicked, this, [this] {
     cmdEditGraph_Click(WinIndex());
     FrmMainWindow::AfterEvent();
   });
-}
-
-FrmGraphWindow::~FrmGraphWindow() {
-  if (FormState() != nullptr && Graph().picPlot.Picture == &picPlot->Surface()) Graph().picPlot.Picture = nullptr;
 }
 
 FrmGraph& FrmGraphWindow::Graph() const { return GraphForms[WinIndex()]; }

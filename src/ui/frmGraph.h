@@ -12,7 +12,6 @@ class FrmGraphWindow : public SessionSubWindow {
   Q_OBJECT
  public:
   explicit FrmGraphWindow(Integer winIndex);
-  ~FrmGraphWindow() override;
 
   void Mirror() override;
 

@@ -12,6 +12,8 @@
 #include "design/DIMINIT.h"
 #include "forms/FrmAboutBox.h"
 #include "forms/FrmEditGraph.h"
+#include "forms/FrmEditTable.h"
+#include "forms/FrmShowPar.h"
 #include "forms/FrmShowSmp.h"
 #include "forms/FrmSplash.h"
 #include "forms/SessionWindows.h"
@@ -25,8 +27,10 @@
 #include "ui/frmAboutBox.h"
 #include "ui/frmCalc.h"
 #include "ui/frmEditGraph.h"
+#include "ui/frmEditTable.h"
 #include "ui/frmGraph.h"
 #include "ui/frmMonte.h"
+#include "ui/frmShowPar.h"
 #include "ui/frmShowSmp.h"
 #include "ui/frmSplash.h"
 #include "ui/frmTable.h"
@@ -70,6 +74,8 @@ FrmMainWindow::FrmMainWindow(QtPlatform& platform)
     : platform(platform),
       mdiArea(new QMdiArea),
       selection(new FrmShowSmpWindow(this)),
+      parameters(new FrmShowParWindow(this)),
+      editTable(new FrmEditTableDialog(this)),
       splash(new FrmSplashWindow(this)),
       aboutBox(new FrmAboutBoxDialog(this)),
       editGraph(new FrmEditGraphDialog(this)) {
@@ -81,6 +87,7 @@ FrmMainWindow::FrmMainWindow(QtPlatform& platform)
   platform.SetMdiArea(mdiArea);
   platform.RegisterModal(&frmAboutBox, [this] { aboutBox->ShowModal(); });
   platform.RegisterModal(&frmEditGraph, [this] { editGraph->ShowModal(); });
+  platform.RegisterModal(&frmEditTable, [this] { editTable->ShowModal(); });
 
   BuildMenu(frmMain.mnuFile, FileMenuClick);
   BuildMenu(frmMain.mnuEdit, EditMenuClick);
@@ -105,6 +112,7 @@ FrmMainWindow::~FrmMainWindow() {
   platform.SetMdiArea(nullptr);
   platform.RegisterModal(&frmAboutBox, [] {});
   platform.RegisterModal(&frmEditGraph, [] {});
+  platform.RegisterModal(&frmEditTable, [] {});
 }
 
 void FrmMainWindow::AfterEvent() {
@@ -155,6 +163,7 @@ void FrmMainWindow::Refresh() {
 void FrmMainWindow::RefreshOnce() {
   if (!frmMain.Loaded) {
     selection->hide();
+    parameters->hide();
     splash->hide();
     if (platform.Help() != nullptr) platform.Help()->hide();
     close();
@@ -172,6 +181,7 @@ void FrmMainWindow::RefreshOnce() {
   if (frmMain.Visible && !isVisible()) show();
   const QPoint origin = mdiArea->viewport()->mapToGlobal(QPoint(0, 0));
   selection->Mirror(origin);
+  parameters->Mirror(origin);
   splash->Mirror(origin);
 }
 
@@ -229,6 +239,7 @@ int FrmMainWindow::CurrentHelpContext() const {
       return qmenu->activeAction()->data().toInt();
   const QWidget* active = QApplication::activeWindow();
   if (active == selection) return frmShowSmp.HelpContextID;
+  if (active == parameters) return frmShowPar.HelpContextID;
   if (active == splash) return frmSplash.HelpContextID;
   if (const auto* view = qobject_cast<SessionSubWindow*>(mdiArea->activeSubWindow()))
     if (const Form* form = view->FormState()) return form->HelpContextID;
@@ -258,6 +269,7 @@ void FrmMainWindow::closeEvent(QCloseEvent* event) {
   if (!frmMain.Loaded || CloseMainWindow()) {
     event->accept();
     selection->hide();
+    parameters->hide();
     splash->hide();
     if (platform.Help() != nullptr) platform.Help()->hide();
     return;

@@ -16,6 +16,8 @@ class QAction;
 class QtPlatform;
 class SessionSubWindow;
 class FrmShowSmpWindow;
+class FrmShowParWindow;
+class FrmEditTableDialog;
 class FrmSplashWindow;
 class FrmAboutBoxDialog;
 class FrmEditGraphDialog;
@@ -36,6 +38,8 @@ class FrmMainWindow : public QMainWindow {
   QMenu* MenuOf(const Menu& menu) const;
   SessionSubWindow* SessionView(Integer kind, Integer winIndex) const;
   FrmShowSmpWindow* SelectionWindow() const { return selection; }
+  FrmShowParWindow* ParameterWindow() const { return parameters; }
+  FrmEditTableDialog* EditTableDialog() const { return editTable; }
   FrmSplashWindow* SplashWindow() const { return splash; }
   FrmAboutBoxDialog* AboutBox() const { return aboutBox; }
   FrmEditGraphDialog* EditGraphDialog() const { return editGraph; }
@@ -61,6 +65,8 @@ class FrmMainWindow : public QMainWindow {
   QtPlatform& platform;
   QMdiArea* mdiArea;
   FrmShowSmpWindow* selection;
+  FrmShowParWindow* parameters;
+  FrmEditTableDialog* editTable;
   FrmSplashWindow* splash;
   FrmAboutBoxDialog* aboutBox;
   FrmEditGraphDialog* editGraph;

@@ -2,11 +2,13 @@
 // stores, redraws and stays open.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "drivers/SETOTHER.h"
 #include "forms/FrmEditGraph.h"
 #include "forms/SessionWindows.h"
 #include "graphs/EditGraph.h"
-#include "output/FontTitleSettings.h"
+#include "output/TableWindows.h"
 #include "state/DIMGLOB.h"
 #include "state/StartUp.h"
 #include "support/RecordingPlatform.h"
@@ -28,8 +30,9 @@ class EditGraphDialog : public ::testing::Test {
     G.XAxis = {"Sample Size 1", " 10", " 30", " 10"};
     G.YAxis = {"Power", " 0", " 1", " .1"};
     G.ZAxisLabel = "Effect";
-    picture.Resize(600, 400);
-    GraphForms[1].picPlot.Picture = &picture;
+    GraphForms[1].picPlot.Width = 600 * 15;
+    GraphForms[1].picPlot.Height = 400 * 15;
+    GraphForms[1].picPlot.Picture = picture;
     recorder.fonts = {"Arial", "Courier New"};
     EditGraph();
   }
@@ -40,10 +43,10 @@ class EditGraphDialog : public ::testing::Test {
     Dialog().txtXAxisValue[2].Text = max;
     Dialog().txtXAxisValue[3].Text = tick;
   }
-  int Drawings() const { return static_cast<int>(picture.Of(DrawnOp::Kind::Box).size()); }
+  int Drawings() const { return static_cast<int>(picture->Of(DrawnOp::Kind::Box).size()); }
 
   RecordingPlatform recorder;
-  RecordingSurface picture{7, 14};
+  std::shared_ptr<RecordingSurface> picture = std::make_shared<RecordingSurface>(7, 14);
 };
 
 TEST_F(EditGraphDialog, ShowsTheGraphsSettingsModally) {
@@ -127,7 +130,7 @@ TEST_F(EditGraphDialog, OkStoresEverythingRedrawsAndStaysOpen) {
   EXPECT_TRUE(IsTrue(G.ResultValid));
   EXPECT_EQ(Drawings(), 1);
   // Drawn in the new font, and the drawn ranges stored back with points.
-  const auto texts = picture.Of(DrawnOp::Kind::Text);
+  const auto texts = picture->Of(DrawnOp::Kind::Text);
   ASSERT_FALSE(texts.empty());
   EXPECT_EQ(texts.front().fontName, "Courier New");
   EXPECT_EQ(texts.front().fontPoints, 12);
@@ -171,7 +174,7 @@ TEST_F(EditGraphDialog, TypingInAnAxisBoxChecksTheCharactersAndClearsTheResult) 
 
 TEST(StoreTitleLines, OneLinePerLineOfTheBoxAtMostSixteen) {
   StartUp();
-  FontTitleControls d;
+  FrmEditTable d;
   const struct {
     std::string text;
     std::vector<std::string> lines;

@@ -1,6 +1,8 @@
 // The Graph window's layout and events, and saving its picture.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "drivers/SETOTHER.h"
 #include "forms/SessionWindows.h"
 #include "graphs/GraphWindow.h"
@@ -23,15 +25,14 @@ class GraphWindow : public ::testing::Test {
     G.YValues = {{0, 0}, {0, 0.2f}, {0, 0.5f}, {0, 0.9f}};
     G.XAxis = {"x", "1", "3", "1"};
     G.YAxis = {"y", "", "", ""};
-    picture.Resize(600, 400);
-    Window().picPlot.Picture = &picture;
+    Window().picPlot.Picture = picture;
   }
 
   static FrmGraph& Window() { return GraphForms[1]; }
-  int Drawings() const { return static_cast<int>(picture.Of(DrawnOp::Kind::Box).size()); }
+  int Drawings() const { return static_cast<int>(picture->Of(DrawnOp::Kind::Box).size()); }
 
   RecordingPlatform recorder;
-  RecordingSurface picture{7, 14};
+  std::shared_ptr<RecordingSurface> picture = std::make_shared<RecordingSurface>(7, 14);
 };
 
 TEST_F(GraphWindow, PictureFillsTheWindowWithTheButtonAtItsLowerRight) {
@@ -53,10 +54,14 @@ TEST_F(GraphWindow, PictureFillsTheWindowWithTheButtonAtItsLowerRight) {
 
 TEST_F(GraphWindow, AResizedPictureIsRedrawnOnlyWhileItsResultIsValid) {
   G.ResultValid = FalseFlag;
-  picPlot_Resize(1);
+  frmGraph_Resize(1, 9000, 6000);
   EXPECT_EQ(Drawings(), 0);
+  EXPECT_EQ(picture->width, 600);  // the picture follows its box, in pixels
+  EXPECT_EQ(picture->height, 400);
   G.ResultValid = TrueFlag;
-  picPlot_Resize(1);
+  frmGraph_Resize(1, 9000, 6000);  // same size: no resize of the picture
+  EXPECT_EQ(Drawings(), 0);
+  frmGraph_Resize(1, 9000, 6015);
   EXPECT_EQ(Drawings(), 1);
   EXPECT_FALSE(Window().txtHide.Visible);
   // The window of another session is not drawn with the current session's series.

@@ -75,7 +75,7 @@ class GraphWindowTest : public QObject {
     NewGraphWithASeries();
     View()->resize(700, 450);
     QTRY_VERIFY(GraphForms[1].picPlot.Picture != nullptr);
-    const QImage image = static_cast<QtSurface*>(GraphForms[1].picPlot.Picture)->Image();
+    const QImage image = dynamic_cast<QtSurface&>(*GraphForms[1].picPlot.Picture).Image();
     QCOMPARE(image.size(), View()->Picture()->size());
     QVERIFY(InkedPixels(image) > 500);
     QVERIFY(!GraphForms[1].txtHide.Visible);
