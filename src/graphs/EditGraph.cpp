@@ -1,6 +1,7 @@
 #include "graphs/EditGraph.h"
 
 #include "forms/FrmEditGraph.h"
+#include "graphs/GraphWindow.h"
 #include "graphs/XYZPLOT.h"
 #include "output/DIMGNRL.h"
 #include "output/DIMPRINTCOPY.h"
@@ -78,7 +79,7 @@ void frmEditGraph_cmdOK_Click() {
   StoreTitleLines(d);
   StoreFontSettings(d);
   FrmGraph* window = CurrentGraphWindow();
-  Surface* picture = window != nullptr ? &PictureOf(window->picPlot) : nullptr;
+  Surface* picture = window != nullptr ? &SizedPicture(*window) : nullptr;
   if (picture != nullptr) ApplyOutputFont(*picture);
   StoreAxis(G.XAxis, d.txtXAxisLabel, d.txtXAxisValue);
   StoreAxis(G.YAxis, d.txtYAxisLabel, d.txtYAxisValue);

@@ -33,15 +33,14 @@ FrmGraph* CurrentSessionsGraphWindow(Integer winIndex) {
   return window != nullptr && window == CurrentGraphWindow() ? window : nullptr;
 }
 
-// The window's picture, sized to its picture box in pixels.
+}  // namespace
+
 Surface& SizedPicture(FrmGraph& window) {
   Surface& picture = PictureOf(window.picPlot);
   picture.SetScaleUnit(ScaleUnit::Pixels);
   picture.Resize(std::max(window.picPlot.Width / TwipsPerPixel, 1), std::max(window.picPlot.Height / TwipsPerPixel, 1));
   return picture;
 }
-
-}  // namespace
 
 // The window's frame is the platform's own: the layout works from the inner area, where the
 // classic layout subtracted a 450-twip frame from the outer size.

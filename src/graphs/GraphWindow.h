@@ -8,6 +8,12 @@
 // button at its lower right and the cover box over all of it.
 void LayoutGraphWindow(Integer winIndex, int innerWidth, int innerHeight);
 
+struct FrmGraph;
+class Surface;
+
+// The window's picture, sized to its picture box in pixels.
+Surface& SizedPicture(FrmGraph& window);
+
 // Event handlers of the Graph window at winIndex.
 // Resize with the new inner size; a minimised window is not laid out.
 void frmGraph_Resize(Integer winIndex, int innerWidth, int innerHeight);
