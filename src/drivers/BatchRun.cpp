@@ -1,6 +1,8 @@
 #include "drivers/BatchRun.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <charconv>
 #include <optional>
 #include <ostream>
@@ -362,7 +364,18 @@ std::string SetUpSeries(const BatchOptions& options) {
 // The table's text with "\n" line breaks.
 std::string TableText() {
   // A Graph keeps no table format: its series is shown with the automatic decimals.
-  if (G.Sessions[G.CurSession].Kind == KindGraph) G.TableDecimals = -1;
+  if (G.Sessions[G.CurSession].Kind == KindGraph) {
+    G.TableDecimals = -1;
+    // Drawing the graph left its axis bounds in YMin and YMax; the decimals follow the values.
+    G.YMin = 99999;
+    G.YMax = -99999;
+    for (const auto& row : G.YValues)
+      for (std::size_t z = 1; z < row.size(); ++z)
+        if (std::fabs(row[z]) < 99999) {
+          G.YMin = std::min(G.YMin, row[z]);
+          G.YMax = std::max(G.YMax, row[z]);
+        }
+  }
   CharacterSurface surface;
   ApplyOutputFont(surface);
   return ReplaceText(TableOutputText(surface), "\r\n", "\n");
