@@ -1,15 +1,19 @@
 #include "drivers/BatchRun.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <charconv>
 #include <optional>
 #include <ostream>
+#include <system_error>
 #include <utility>
 
 #include "drivers/DIMCALC.h"
 #include "drivers/POWERINT.h"
 #include "drivers/SessionFile.h"
 #include "forms/FrmShowPar.h"
+#include "graphs/GraphWindow.h"
 #include "output/DIMGNRL.h"
 #include "output/InputChecks.h"
 #include "output/DIMPRINTCOPY.h"
@@ -25,7 +29,8 @@ constexpr const char* Usage =
     "Usage:\n"
     "  vexalor-batch [--set \"LABEL=VALUE\"]... [--solve \"LABEL\"] [--write OUT.dim] FILE.dim\n"
     "  vexalor-batch [--set \"LABEL=VALUE\"]... [--y LABEL] [--x LABEL] [--z LABEL]\n"
-    "                [--x-range \"MIN MAX STEP\"] [--z-values \"V1 V2 ...\"] [--write OUT.dim] FILE.dim\n"
+    "                [--x-range \"MIN MAX STEP\"] [--z-values \"V1 V2 ...\"] [--write OUT.dim]\n"
+    "                [--plot OUT.png|OUT.svg|OUT.pdf [--plot-size WxH]] FILE.dim\n"
     "  vexalor-batch --list-parameters\n"
     "  vexalor-batch --help\n"
     "\n"
@@ -47,6 +52,10 @@ constexpr const char* Usage =
     "  --z-values \"V1 V2 ...\"    Table or Graph: types the z values, separated by blanks\n"
     "  --write OUT.dim      saves the session after the calculation, as Save As does (a\n"
     "                       Table or Graph only when its series was produced)\n"
+    "  --plot OUT.png|OUT.svg|OUT.pdf  Table or Graph: draws the graph of the series as\n"
+    "                       the Graph window draws it, into a PNG picture, an SVG drawing or\n"
+    "                       a one-page PDF (after the table's text is printed)\n"
+    "  --plot-size WxH      the picture's size in pixels (96 dpi); 1000x700 if not given\n"
     "  --list-parameters    prints the parameter catalogue, one tab-separated line per\n"
     "                       index 0 to 225: index, label, value text, x from, x to, x step,\n"
     "                       z values, low limit, high limit\n"
@@ -94,8 +103,16 @@ class StreamPlatform : public Platform {
   Platform& previous;
 };
 
+constexpr int DefaultPlotWidth = 1000;
+constexpr int DefaultPlotHeight = 700;
+constexpr int LargestPlotSide = 20000;
+
 struct BatchOptions {
   std::vector<std::pair<std::string, std::string>> sets;  // label, value text
+  std::optional<std::string> plot;
+  std::optional<std::string> plotSize;
+  int plotWidth = DefaultPlotWidth;
+  int plotHeight = DefaultPlotHeight;
   std::optional<std::string> solve;
   std::array<std::optional<std::string>, 3> roles;  // --y, --x, --z
   std::optional<std::string> xRange;
@@ -119,7 +136,30 @@ std::optional<std::string>* SingleValueOption(BatchOptions& o, const std::string
   if (arg == "--z") return &o.roles[2];
   if (arg == "--x-range") return &o.xRange;
   if (arg == "--z-values") return &o.zValues;
+  if (arg == "--plot") return &o.plot;
+  if (arg == "--plot-size") return &o.plotSize;
   return nullptr;
+}
+
+// A side of the picture: a whole number of pixels, 1 to LargestPlotSide.
+bool ReadPlotSide(const std::string& text, int& side) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
+  return error == std::errc{} && end == text.data() + text.size() && side >= 1 && side <= LargestPlotSide;
+}
+
+// --plot OUT and --plot-size WxH; returns "" or what is wrong with them.
+std::string CheckPlotOptions(BatchOptions& options) {
+  if (options.plotSize && !options.plot) return "--plot-size needs --plot";
+  if (options.plot && GraphFileFormatOf(*options.plot) == GraphFileFormat::Unknown)
+    return "--plot needs a file name ending in .png, .svg or .pdf, not \"" + *options.plot + "\"";
+  if (!options.plotSize) return "";
+  const std::string& size = *options.plotSize;
+  const std::size_t x = size.find_first_of("xX");
+  if (x == std::string::npos || !ReadPlotSide(size.substr(0, x), options.plotWidth) ||
+      !ReadPlotSide(size.substr(x + 1), options.plotHeight))
+    return "--plot-size needs WIDTHxHEIGHT in pixels (1 to " + std::to_string(LargestPlotSide) + "), not \"" +
+           size + "\"";
+  return "";
 }
 
 // The blank-separated words of an x range.
@@ -138,8 +178,7 @@ std::vector<std::string> XRangeTexts(const std::string& range) {
 std::string ParseArguments(const std::vector<std::string>& args, BatchOptions& options) {
   for (std::size_t k = 0; k < args.size(); ++k) {
     const std::string& arg = args[k];
-    const bool takesValue = arg == "--set" || arg == "--solve" || arg == "--write" || arg == "--y" ||
-                            arg == "--x" || arg == "--z" || arg == "--x-range" || arg == "--z-values";
+    const bool takesValue = arg == "--set" || SingleValueOption(options, arg) != nullptr;
     if (takesValue && k + 1 == args.size()) return arg + " needs a value";
     if (arg == "--help") {
       options.help = true;
@@ -162,10 +201,11 @@ std::string ParseArguments(const std::vector<std::string>& args, BatchOptions& o
     }
   }
   if (options.help) return "";
+  if (const std::string problem = CheckPlotOptions(options); !problem.empty()) return problem;
   if (options.xRange && XRangeTexts(*options.xRange).size() != 3)
     return "--x-range needs three numbers \"MIN MAX STEP\", not \"" + *options.xRange + "\"";
-  const bool anythingElse = options.file || options.solve || options.write || !options.sets.empty() ||
-                            SeriesOptionGiven(options);
+  const bool anythingElse = options.file || options.solve || options.write || options.plot ||
+                            !options.sets.empty() || SeriesOptionGiven(options);
   if (options.listParameters && anythingElse) return "--list-parameters takes no other arguments";
   if (!options.listParameters && !options.file) return "no file given";
   return "";
@@ -226,6 +266,7 @@ std::string OpenSession(std::string fileName) {
 // The options that belong to the other kinds of session; "" when none is given.
 std::string OptionsForOtherKind(const BatchOptions& options, Integer kind) {
   if (IsSeriesKind(kind) && options.solve) return "--solve is for Calculation files; a table uses --y";
+  if (!IsSeriesKind(kind) && options.plot) return "--plot needs a Table or Graph file";
   if (!IsSeriesKind(kind) && SeriesOptionGiven(options))
     return "--y, --x, --z, --x-range and --z-values are for Table and Graph files";
   return "";
@@ -333,35 +374,78 @@ std::string SetUpSeries(const BatchOptions& options) {
 // The table's text with "\n" line breaks.
 std::string TableText() {
   // A Graph keeps no table format: its series is shown with the automatic decimals.
-  if (G.Sessions[G.CurSession].Kind == KindGraph) G.TableDecimals = -1;
+  if (G.Sessions[G.CurSession].Kind == KindGraph) {
+    G.TableDecimals = -1;
+    // Drawing the graph left its axis bounds in YMin and YMax; the decimals follow the values.
+    G.YMin = 99999;
+    G.YMax = -99999;
+    for (const auto& row : G.YValues)
+      for (std::size_t z = 1; z < row.size(); ++z)
+        if (std::fabs(row[z]) < 99999) {
+          G.YMin = std::min(G.YMin, row[z]);
+          G.YMax = std::max(G.YMax, row[z]);
+        }
+  }
   CharacterSurface surface;
   ApplyOutputFont(surface);
   return ReplaceText(TableOutputText(surface), "\r\n", "\n");
 }
 
-int ComputeTable(const BatchOptions& options, std::ostream& out, std::ostream& err) {
+// The graph of the series into the --plot file: 3 when it has no range to draw (its message is
+// on the error stream), 2 when the file cannot be written.
+int Plot(const BatchOptions& options, GraphPictureWriter plotWriter, std::ostream& err) {
+  std::string failure;
+  if (G.Sessions[G.CurSession].Kind == KindGraph) {
+    failure = plotWriter(*options.plot, options.plotWidth, options.plotHeight);
+  } else {
+    // A Table drawn as a Graph of it would be: its titles without the "as a function of" line,
+    // the axes from the form. The Table keeps its own.
+    const auto titles = G.TitleLines;
+    const auto xAxis = G.XAxis, yAxis = G.YAxis;
+    const auto zLabel = G.ZAxisLabel;
+    G.TitleLines.erase(G.TitleLines.begin() + 1);
+    BuildGraphAxes();
+    failure = plotWriter(*options.plot, options.plotWidth, options.plotHeight);
+    G.TitleLines = titles;
+    G.XAxis = xAxis;
+    G.YAxis = yAxis;
+    G.ZAxisLabel = zLabel;
+  }
+  if (failure.empty()) return BatchValueFound;
+  err << "vexalor-batch: " << failure << '\n';
+  return failure == GraphNotDrawn ? BatchNoValue : BatchRefused;
+}
+
+int ComputeTable(const BatchOptions& options, GraphPictureWriter plotWriter, std::ostream& out,
+                 std::ostream& err) {
   if (const std::string problem = SetUpSeries(options); !problem.empty()) return Refuse(err, problem);
   frmShowPar_cmdOK_Click();
   if (!IsTrue(G.ResultValid)) return BatchNoValue;
   out << TableText();
+  if (options.plot) {
+    if (const int status = Plot(options, plotWriter, err); status != BatchValueFound) return status;
+  }
   return Write(options) ? BatchValueFound : BatchRefused;
 }
 
-int SolveFile(const BatchOptions& options, std::ostream& out, std::ostream& err) {
+int SolveFile(const BatchOptions& options, GraphPictureWriter plotWriter, std::ostream& out,
+              std::ostream& err) {
   const std::string problem = OpenSession(*options.file);
   if (!problem.empty()) return Refuse(err, problem);
   const Integer kind = G.Sessions[G.CurSession].Kind;
   if (const std::string wrong = OptionsForOtherKind(options, kind); !wrong.empty()) return Refuse(err, wrong);
-  return IsSeriesKind(kind) ? ComputeTable(options, out, err) : SolveCalculation(options, out, err);
+  return IsSeriesKind(kind) ? ComputeTable(options, plotWriter, out, err) : SolveCalculation(options, out, err);
 }
 
 }  // namespace
 
-int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             GraphPictureWriter plotWriter) {
   StreamPlatform streamPlatform(err);
   BatchOptions options;
   if (const std::string problem = ParseArguments(args, options); !problem.empty())
     return Refuse(err, problem + " (try --help)");
+  if (options.plot && plotWriter == nullptr) return Refuse(err, "--plot is not available in this build");
   if (options.help) {
     out << Usage;
     return BatchValueFound;
@@ -371,5 +455,5 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     ListParameters(out);
     return BatchValueFound;
   }
-  return SolveFile(options, out, err);
+  return SolveFile(options, plotWriter, out, err);
 }

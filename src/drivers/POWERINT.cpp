@@ -335,6 +335,8 @@ std::string FixedParameterLine(Integer k) {
   return line;
 }
 
+}  // namespace
+
 void BuildGraphAxes() {
   G.ZAxisLabel = LabelOf(F().cbYXZPar[2].ListIndex);
   const TextBox* boxes[3] = {&F().txtXminValue, &F().txtXmaxValue, &F().txtXstepValue};
@@ -348,8 +350,6 @@ void BuildGraphAxes() {
   }
   G.YAxis = {LabelOf(F().cbYXZPar[0].ListIndex), "", "", ""};
 }
-
-}  // namespace
 
 void LayoutParForm() {
   if (G.LastPar < 1) return;

@@ -35,6 +35,9 @@ void HideProgress();
 // The graph of a Graph session's series, drawn into its window by the graph drawing.
 void DrawSeriesGraph();
 
+// A Graph's axis and legend titles and its x range texts, from the parameter form.
+void BuildGraphAxes();
+
 // Event handlers of frmShowPar.
 void cbYXZPar_Click(Integer k);
 // Change of a value box: the x range boxes and the z box also invalidate the series.

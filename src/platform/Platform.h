@@ -56,6 +56,11 @@ class Platform {
                                       const std::string& /*proposedName*/) {
     return "";
   }
+  // Writes the current session's graph, drawn as on the Graph window's picture, to a PNG, SVG
+  // or PDF file of width x height pixels. Returns "" when written, otherwise why not.
+  virtual std::string WriteGraphPicture(const std::string& /*path*/, int /*width*/, int /*height*/) {
+    return "pictures cannot be written here";
+  }
   // The names of the screen fonts, in the platform's order.
   virtual std::vector<std::string> ScreenFonts() { return {}; }
   // The surface of a new picture box; a character surface unless the platform draws pictures.

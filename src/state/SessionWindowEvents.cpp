@@ -13,6 +13,7 @@
 #include "forms/FrmShowPar.h"
 #include "forms/FrmShowSmp.h"
 #include "forms/SessionWindows.h"
+#include "graphs/GraphWindow.h"
 #include "platform/Platform.h"
 #include "state/DIMGLOB.h"
 #include "state/Sessions.h"
@@ -124,6 +125,7 @@ void ActivateSessionWindow(Integer kind, Integer winIndex) {
       G.CurSession = session;
       ActivateSession(G.CurSession);
       if (kind == KindTable) TableWindowActivated(winIndex);
+      if (kind == KindGraph) GraphWindowActivated(winIndex);
     }
     // Re-entering a Calculation window always reloads its design from its record.
     if (kind == KindCalculation && G.Sessions[G.CurSession].LastPar > 0)

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "graphfile/GraphFile.h"
 #include "ui/HelpViewer.h"
 #include "ui/Preferences.h"
 #include "ui/QtSurface.h"
@@ -228,4 +229,8 @@ std::string QtPlatform::GetOpenFileName(const std::string& filter, int filterInd
 std::string QtPlatform::GetSaveFileName(const std::string& filter, int filterIndex,
                                         const std::string& proposedName) {
   return RunFileDialog(dialogParent, QFileDialog::AcceptSave, filter, filterIndex, proposedName);
+}
+
+std::string QtPlatform::WriteGraphPicture(const std::string& path, int width, int height) {
+  return WriteGraphFile(path, width, height);
 }

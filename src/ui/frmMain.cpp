@@ -14,6 +14,7 @@
 #include "design/DIMINIT.h"
 #include "drivers/PlanningFigure.h"
 #include "forms/FrmAboutBox.h"
+#include "forms/FrmEditGraph.h"
 #include "forms/FrmEditTable.h"
 #include "forms/FrmShowPar.h"
 #include "forms/FrmShowSmp.h"
@@ -29,6 +30,7 @@
 #include "ui/Twips.h"
 #include "ui/frmAboutBox.h"
 #include "ui/frmCalc.h"
+#include "ui/frmEditGraph.h"
 #include "ui/frmEditTable.h"
 #include "ui/frmGraph.h"
 #include "ui/frmMonte.h"
@@ -80,7 +82,8 @@ FrmMainWindow::FrmMainWindow(QtPlatform& platform)
       editTable(new FrmEditTableDialog(this)),
       splash(new FrmSplashWindow(this)),
       aboutBox(new FrmAboutBoxDialog(this)),
-      planningFigure(new QLabel) {
+      planningFigure(new QLabel),
+      editGraph(new FrmEditGraphDialog(this)) {
   instance = this;
   setWindowIcon(ApplicationIcon());
   setCentralWidget(mdiArea);
@@ -93,6 +96,7 @@ FrmMainWindow::FrmMainWindow(QtPlatform& platform)
   platform.SetBeforeMessage(&FrmMainWindow::AfterEvent);
   platform.SetMdiArea(mdiArea);
   platform.RegisterModal(&frmAboutBox, [this] { aboutBox->ShowModal(); });
+  platform.RegisterModal(&frmEditGraph, [this] { editGraph->ShowModal(); });
   platform.RegisterModal(&frmEditTable, [this] { editTable->ShowModal(); });
 
   BuildMenu(frmMain.mnuFile, FileMenuClick);
@@ -121,6 +125,7 @@ FrmMainWindow::~FrmMainWindow() {
   platform.SetDialogParent(nullptr);
   platform.SetMdiArea(nullptr);
   platform.RegisterModal(&frmAboutBox, [] {});
+  platform.RegisterModal(&frmEditGraph, [] {});
   platform.RegisterModal(&frmEditTable, [] {});
 }
 

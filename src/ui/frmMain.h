@@ -23,6 +23,7 @@ class FrmShowParWindow;
 class FrmEditTableDialog;
 class FrmSplashWindow;
 class FrmAboutBoxDialog;
+class FrmEditGraphDialog;
 
 class FrmMainWindow : public QMainWindow {
   Q_OBJECT
@@ -46,6 +47,7 @@ class FrmMainWindow : public QMainWindow {
   FrmAboutBoxDialog* AboutBox() const { return aboutBox; }
   // The status bar's figure to plan with after a sample size was solved.
   QLabel* PlanningFigureLabel() const { return planningFigure; }
+  FrmEditGraphDialog* EditGraphDialog() const { return editGraph; }
   // The help topic F1 opens now: the highlighted menu item's or the active window's.
   int CurrentHelpContext() const;
 
@@ -78,6 +80,7 @@ class FrmMainWindow : public QMainWindow {
   QList<QAction*> windowList;
   QStringList listedTitles;
   QMdiSubWindow* listedActive = nullptr;
+  FrmEditGraphDialog* editGraph;
   std::map<const Menu*, QMenu*> menus;
   std::map<std::pair<const Menu*, int>, QAction*> actions;
   std::map<std::pair<Integer, Integer>, SessionSubWindow*> sessionViews;

@@ -16,7 +16,8 @@ TEST_F(BatchTest, HelpExplainsEveryOptionAndTheExitStatuses) {
   for (const char* part : {"--set \"LABEL=VALUE\"", "--solve \"LABEL\"", "--write OUT.dim",
                            "--list-parameters", "message: ", "Exit status", "--y, --x, --z LABEL",
                            "--x-range \"MIN MAX STEP\"", "--z-values \"V1 V2 ...\"",
-                           "Monte Carlo Simulation files are refused"})
+                           "Monte Carlo Simulation files are refused", "--plot OUT.png|OUT.svg|OUT.pdf",
+                           "--plot-size WxH"})
     EXPECT_NE(r.out.find(part), std::string::npos) << part;
 }
 
@@ -35,12 +36,23 @@ TEST_F(BatchTest, WrongArgumentsAreExplainedOnOneLineWithStatus2) {
       {{"--y", "Power", "--y", "Alpha", "a.dim"}, "--y is given twice"},
       {{"a.dim", "--z-values"}, "--z-values needs a value"},
       {{"--list-parameters", "--z", "Power"}, "--list-parameters takes no other arguments"},
+      {{"--plot", "g.gif", "a.dim"}, "--plot needs a file name ending in .png, .svg or .pdf, not \"g.gif\""},
+      {{"--plot", "g.png", "--plot", "h.png", "a.dim"}, "--plot is given twice"},
+      {{"--plot-size", "100x100", "a.dim"}, "--plot-size needs --plot"},
+      {{"--plot", "g.png", "--list-parameters"}, "--list-parameters takes no other arguments"},
   };
   for (const Case& c : cases) {
     const BatchResult r = Run(c.args);
     EXPECT_EQ(r.status, 2) << c.error;
     EXPECT_EQ(r.out, "") << c.error;
     EXPECT_EQ(r.err, std::string("vexalor-batch: ") + c.error + " (try --help)\n");
+  }
+  for (const char* size : {"100", "0x10", "10x-5", "axb", "100000x10", "10x10x10", " 10x10"}) {
+    const std::string error =
+        std::string("--plot-size needs WIDTHxHEIGHT in pixels (1 to 20000), not \"") + size + "\"";
+    const BatchResult r = Run({"--plot", "g.svg", "--plot-size", size, "a.dim"});
+    EXPECT_EQ(r.status, 2) << size;
+    EXPECT_EQ(r.err, "vexalor-batch: " + error + " (try --help)\n");
   }
 }
 

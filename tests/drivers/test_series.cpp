@@ -218,8 +218,10 @@ TEST_F(SeriesSession, AGraphTitleHasNoRoleLineAndSetsTheAxisTexts) {
   Type(Form().txtXstepValue, "10,0");
   ClickOK();
   EXPECT_EQ(G.TitleLines.size(), 3u);
-  EXPECT_EQ(G.XAxis, (std::array<std::string, 4>{"Sample Size 1", "10", "50", "10.0"}));
-  EXPECT_EQ(G.YAxis, (std::array<std::string, 4>{"Power", "", "", ""}));
+  // The typed x range (its comma read as a point) and an automatic y axis, as the first drawing
+  // of the graph stored them.
+  EXPECT_EQ(G.XAxis, (std::array<std::string, 4>{"Sample Size 1", " 10", " 50", " 10"}));
+  EXPECT_EQ(G.YAxis, (std::array<std::string, 4>{"Power", " 0", " 1", " .1"}));
   EXPECT_EQ(G.ZAxisLabel, "H1: Mean 2 - Mean 1");
   EXPECT_EQ(GraphForms[1].HelpContextID, 1031);
 }
