@@ -8,6 +8,7 @@
 #include "drivers/DIMCALC.h"
 #include "drivers/SessionFile.h"
 #include "output/DIMGNRL.h"
+#include "output/InputChecks.h"
 #include "platform/Platform.h"
 #include "state/DIMGLOB.h"
 #include "state/Sessions.h"
@@ -25,7 +26,9 @@ constexpr const char* Usage =
     "and calculates as a click on the button of the parameter to calculate does.\n"
     "\n"
     "  --set \"LABEL=VALUE\"  types VALUE into the field of the parameter labelled LABEL\n"
-    "                       (its button caption without \"&\"); may be given many times\n"
+    "                       (its button caption without \"&\"); may be given many times;\n"
+    "                       a VALUE the field would change (it takes digits, \".\", \",\",\n"
+    "                       \"-\" and blanks) is refused\n"
     "  --solve \"LABEL\"      calculates the parameter labelled LABEL instead of the one\n"
     "                       the file was saved with\n"
     "  --write OUT.dim      saves the session after the calculation, as Save As does\n"
@@ -39,7 +42,8 @@ constexpr const char* Usage =
     "starting \"message: \".\n"
     "\n"
     "Exit status: 0 a value was found, 3 the calculated field shows \"-\", 2 the file cannot\n"
-    "be read or holds no design, a label is unknown, or the arguments are wrong.\n"
+    "be read or holds no design, a label is unknown, a value is refused, or the arguments\n"
+    "are wrong.\n"
     "Calculation sessions only: Table, Graph and Monte Carlo Simulation files are refused.\n";
 
 // Message boxes as single lines on the error stream; questions get their default answer and
@@ -175,11 +179,18 @@ std::string OpenCalculation(std::string fileName) {
   return "";
 }
 
-// Types each value into its field, as the user would; returns "" or the unknown label.
+// Types each value into its field, as the user would; returns "" or why a setting cannot be
+// used. A field takes out what it does not accept, which a script would not see: a value it
+// would change is refused, with the window's message once and what the field would keep.
 std::string ApplySettings(const BatchOptions& options) {
   for (const auto& [label, value] : options.sets) {
     const Integer position = PositionOfLabel(label);
-    if (position < 0) return label;
+    if (position < 0) return UnknownLabel(label);
+    if (const std::string kept = TextKeptByField(value); kept != value) {
+      std::string firstRepair = value;
+      DigitCheck(firstRepair);
+      return "\"" + value + "\" typed into " + label + " leaves \"" + kept + "\" in the field";
+    }
     Window().txtParValue[position].Text = value;
     txtParValue_Change(G.CurCalcForm, position);
   }
@@ -210,8 +221,8 @@ int SolveFile(const BatchOptions& options, std::ostream& out, std::ostream& err)
     solve = PositionOfLabel(*options.solve);
     if (solve < 0) return Refuse(err, UnknownLabel(*options.solve));
   }
-  if (const std::string unknown = ApplySettings(options); !unknown.empty())
-    return Refuse(err, UnknownLabel(unknown));
+  if (const std::string problem = ApplySettings(options); !problem.empty())
+    return Refuse(err, problem);
   cmdParLabel_Click(G.CurCalcForm, solve);
   PrintCalculation(out);
   if (options.write) {

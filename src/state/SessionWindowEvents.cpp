@@ -146,7 +146,13 @@ bool QueryUnloadSessionWindow(Integer kind, Integer winIndex, Integer unloadMode
   if (window == nullptr) return false;
   const Integer session = SessionOfWindow(*window);
   if (session == 0) return false;
-  G.CurSession = session;
+  if (session != G.CurSession) {
+    // The globals belong to the active session: keep them in its record and load this one's,
+    // so that a save below writes this session and not the active one.
+    StoreSession();
+    G.CurSession = session;
+    ActivateSession(G.CurSession);
+  }
   SetCurrentFormIndex(G.Sessions[session].Kind, G.Sessions[session].WinIndex);
   if (!IsTrue(G.SessionFlags[session].Changed)) return false;
   return RefuseAfterSaveQuestion(window->Caption);

@@ -107,6 +107,9 @@ FrmMainWindow::FrmMainWindow(QtPlatform& platform)
 }
 
 FrmMainWindow::~FrmMainWindow() {
+  // ~QWidget destroys the area's windows after this object is gone; the activations that
+  // raises must not reach SubWindowActivated.
+  disconnect(mdiArea, nullptr, this, nullptr);
   if (instance == this) instance = nullptr;
   platform.SetDialogParent(nullptr);
   platform.SetMdiArea(nullptr);
