@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <algorithm>
+#include <vector>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 #include <QUrl>
@@ -72,7 +73,7 @@ void HelpViewer::Show(const QString& helpFile, HelpRequest request, int context,
   const QString newFolder = file.absolutePath() + "/help";
   if (newFolder != folder) {
     folder = newFolder;
-    LoadKeywords();
+    LoadPages();
   }
   switch (request) {
     case HelpRequest::Contents:
@@ -86,11 +87,7 @@ void HelpViewer::Show(const QString& helpFile, HelpRequest request, int context,
       searchBox->setFocus();
       break;
     case HelpRequest::HelpOnHelp: Open(UsingHelpPage); break;
-    case HelpRequest::Context: {
-      const QString page = QString::number(context) + ".html";
-      Open(QFileInfo::exists(folder + "/" + page) ? page : ContentsPage);
-      break;
-    }
+    case HelpRequest::Context: Open(PageForContext(context)); break;
   }
   if (!isVisible() && beside != nullptr) PlaceBeside(*beside);
   show();
@@ -123,27 +120,50 @@ void HelpViewer::Open(const QString& page) {
   topic->setSource(QUrl::fromLocalFile(folder + "/" + page));
 }
 
-void HelpViewer::LoadKeywords() {
+QString HelpViewer::PageForContext(int context) const {
+  const QString page = QString::number(context) + ".html";
+  if (QFileInfo::exists(folder + "/" + page)) return page;
+  const auto shared = sharedPages.find(context);
+  return shared != sharedPages.end() ? shared->second : ContentsPage;
+}
+
+void HelpViewer::LoadPages() {
   entries.clear();
+  sharedPages.clear();
   const QDir dir(folder);
   for (const QString& page : dir.entryList({"*.html"}, QDir::Files, QDir::Name)) {
     QFile file(dir.filePath(page));
     if (!file.open(QIODevice::ReadOnly)) continue;
     const QString html = QString::fromUtf8(file.readAll());
+    const QString contexts = FirstMatch(html, "<meta name=\"vexalor-contexts\" content=\"(.*?)\"");
+    for (const QString& context : contexts.split(' ', Qt::SkipEmptyParts)) sharedPages[context.toInt()] = page;
+    // Topics of designs still without calculations are for F1 only.
+    if (html.contains("<meta name=\"vexalor-topic\" content=\"placeholder\">")) continue;
     entries.push_back({page, FirstMatch(html, "<title>(.*?)</title>"),
-                       FirstMatch(html, "<meta name=\"keywords\" content=\"(.*?)\"")});
+                       FirstMatch(html, "<meta name=\"keywords\" content=\"(.*?)\""),
+                       QTextDocumentFragment::fromHtml(html).toPlainText()});
   }
 }
 
+// Topics whose title or keywords hold the text come first, then those that only use it in
+// their text; each group in alphabetical order.
 void HelpViewer::Search(const QString& text) {
   results->clear();
   const QString needle = text.trimmed();
+  std::vector<const Entry*> byKeyword, byText;
   for (const Entry& entry : entries) {
-    if (!needle.isEmpty() && !entry.title.contains(needle, Qt::CaseInsensitive) &&
-        !entry.keywords.contains(needle, Qt::CaseInsensitive))
-      continue;
-    auto* item = new QListWidgetItem(entry.title, results);
-    item->setData(Qt::UserRole, entry.page);
+    if (needle.isEmpty() || entry.title.contains(needle, Qt::CaseInsensitive) ||
+        entry.keywords.contains(needle, Qt::CaseInsensitive))
+      byKeyword.push_back(&entry);
+    else if (entry.text.contains(needle, Qt::CaseInsensitive))
+      byText.push_back(&entry);
   }
-  results->sortItems();
+  for (std::vector<const Entry*>* group : {&byKeyword, &byText}) {
+    std::sort(group->begin(), group->end(),
+              [](const Entry* a, const Entry* b) { return a->title.localeAwareCompare(b->title) < 0; });
+    for (const Entry* entry : *group) {
+      auto* item = new QListWidgetItem(entry->title, results);
+      item->setData(Qt::UserRole, entry->page);
+    }
+  }
 }

@@ -2,6 +2,8 @@
 // The help window: shows the program's HTML help topics by context number, with a contents
 // page, a keyword search and a page on using help.
 #include <QWidget>
+#include <map>
+#include <vector>
 
 #include "platform/Platform.h"
 
@@ -27,7 +29,10 @@ class HelpViewer : public QWidget {
 
  private:
   void Open(const QString& page);
-  void LoadKeywords();
+  void LoadPages();
+  // The topic of a context: its own page "<context>.html", or the page that declares the
+  // context among those it documents, or the contents.
+  QString PageForContext(int context) const;
   void Search(const QString& text);
   void PlaceBeside(const QWidget& window);
 
@@ -36,11 +41,13 @@ class HelpViewer : public QWidget {
   QLineEdit* searchBox;
   QListWidget* results;
   QTextBrowser* topic;
-  // Page file and its title and keywords, for the search.
+  // Page file with its title, keywords and text, for the search.
   struct Entry {
     QString page;
     QString title;
     QString keywords;
+    QString text;
   };
   std::vector<Entry> entries;
+  std::map<int, QString> sharedPages;  // context -> page that documents it with others
 };

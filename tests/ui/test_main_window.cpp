@@ -342,7 +342,7 @@ class MainWindowTest : public QObject {
     Click(frmMain.mnuHelp, 1);
     QVERIFY(help->SearchPane()->isVisible());
     help->SearchBox()->setText("unpaired");
-    QCOMPARE(help->SearchResults()->count(), 1);
+    QVERIFY(help->SearchResults()->count() >= 1);
     QCOMPARE(help->SearchResults()->item(0)->text(), QString("Student's unpaired t-test"));
   }
 
