@@ -3,8 +3,15 @@
 #include <vector>
 
 #include "drivers/BatchRun.h"
+#ifdef VEXALOR_BATCH_PLOT
+#include "graphfile/GraphFile.h"
+#endif
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+#ifdef VEXALOR_BATCH_PLOT
+  return RunBatch(args, std::cout, std::cerr, WriteGraphFile);
+#else
   return RunBatch(args, std::cout, std::cerr);
+#endif
 }

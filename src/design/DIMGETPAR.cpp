@@ -1,6 +1,7 @@
 #include "design/DIMGETPAR.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "design/DIMINIT.h"
@@ -8,6 +9,7 @@
 #include "design/SELLIST.h"
 #include "drivers/DIMCALC.h"
 #include "drivers/POWERINT.h"
+#include "forms/FrmShowSmp.h"
 #include "output/DIMGNRL.h"
 #include "platform/Platform.h"
 #include "procedures/kit/FamilyDispatch.h"
@@ -20,12 +22,21 @@ bool SampleDistribution() { return !IsTrue(G.TestSelected); }
 
 bool CurrentSessionExists() { return G.CurSession > 0 && G.CurSession < Integer(G.Sessions.size()); }
 
+// The settings the family built the current list from. Besides the list, a family keeps
+// choices of its own (which alternative a position holds); after building another design's
+// list it builds them again from these, not from what the selection form holds unconfirmed.
+std::optional<DimGlob>& SettingsOfCurrentList() {
+  static std::optional<DimGlob> settings;
+  return settings;
+}
+
 // The design's parameter list; a design without computations refuses it.
 void BuildParameterList() {
   if (DesignComputationsOpen()) {
     G.AbortFlag = TrueFlag;
     return;
   }
+  SettingsOfCurrentList() = G;
   FamilyParameters();
 }
 
@@ -90,6 +101,12 @@ void RestoreSeriesFormats(const SessionRec& r) {
   }
 }
 
+// The design settings of the record r = Sessions(CurSession) back into the globals.
+void RestoreDesignSettings(const SessionRec& r) {
+  RestoreDesign();
+  if (SampleDistribution()) SetSimConfInterval(r.Kind);
+}
+
 }  // namespace
 
 void ApplyDesign() {
@@ -122,8 +139,7 @@ void ApplyDesign() {
 void RestoreSession() {
   if (!CurrentSessionExists()) return;
   const SessionRec& r = G.Sessions[G.CurSession];
-  RestoreDesign();
-  if (SampleDistribution()) SetSimConfInterval(r.Kind);
+  RestoreDesignSettings(r);
   if (G.LastPar > 0) {
     if (ParameterListRefused()) {
       // Without its list the stored value texts would land on another design's parameters.
@@ -139,4 +155,25 @@ void RestoreSession() {
   G.ResultValid = FalseFlag;
   DesignHelpContext();
   SetWindowHelpContext();
+}
+
+std::optional<Integer> DesignLastPar(const SessionRec& rec) {
+  // Building a list reads and writes the globals and the selection form, so it runs on them
+  // and everything is put back.
+  const DimGlob saved = G;
+  const FrmShowSmp savedSelection = frmShowSmp;
+  const std::optional<DimGlob> currentListSettings = SettingsOfCurrentList();
+  G.Sessions.push_back(rec);
+  G.CurSession = Integer(G.Sessions.size() - 1);
+  RestoreDesignSettings(rec);
+  std::optional<Integer> lastPar;
+  if (!ParameterListRefused()) lastPar = G.LastPar;
+  if (currentListSettings) {
+    G = *currentListSettings;
+    FamilyParameters();
+  }
+  SettingsOfCurrentList() = currentListSettings;
+  G = saved;
+  frmShowSmp = savedSelection;
+  return lastPar;
 }

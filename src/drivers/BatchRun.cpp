@@ -1,13 +1,23 @@
 #include "drivers/BatchRun.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <charconv>
 #include <optional>
 #include <ostream>
+#include <system_error>
 #include <utility>
 
 #include "drivers/DIMCALC.h"
+#include "drivers/POWERINT.h"
 #include "drivers/SessionFile.h"
+#include "forms/FrmShowPar.h"
+#include "graphs/GraphWindow.h"
 #include "output/DIMGNRL.h"
+#include "output/InputChecks.h"
+#include "output/DIMPRINTCOPY.h"
+#include "platform/CharacterSurface.h"
 #include "platform/Platform.h"
 #include "state/DIMGLOB.h"
 #include "state/Sessions.h"
@@ -18,29 +28,49 @@ namespace {
 constexpr const char* Usage =
     "Usage:\n"
     "  vexalor-batch [--set \"LABEL=VALUE\"]... [--solve \"LABEL\"] [--write OUT.dim] FILE.dim\n"
+    "  vexalor-batch [--set \"LABEL=VALUE\"]... [--y LABEL] [--x LABEL] [--z LABEL]\n"
+    "                [--x-range \"MIN MAX STEP\"] [--z-values \"V1 V2 ...\"] [--write OUT.dim]\n"
+    "                [--plot OUT.png|OUT.svg|OUT.pdf [--plot-size WxH]] FILE.dim\n"
     "  vexalor-batch --list-parameters\n"
     "  vexalor-batch --help\n"
     "\n"
-    "Opens FILE.dim, a parameter-settings file saved by Vexalor, as the Open command does,\n"
-    "and calculates as a click on the button of the parameter to calculate does.\n"
+    "Opens FILE.dim, a parameter-settings file saved by Vexalor, as the Open command does.\n"
+    "A Calculation is calculated as a click on the button of the parameter to calculate\n"
+    "does; a Table or Graph is recalculated as a click on OK of its parameter form does.\n"
     "\n"
     "  --set \"LABEL=VALUE\"  types VALUE into the field of the parameter labelled LABEL\n"
-    "                       (its button caption without \"&\"); may be given many times\n"
-    "  --solve \"LABEL\"      calculates the parameter labelled LABEL instead of the one\n"
-    "                       the file was saved with\n"
-    "  --write OUT.dim      saves the session after the calculation, as Save As does\n"
+    "                       (its button caption without \"&\"); may be given many times;\n"
+    "                       a VALUE the field would change (it takes digits, \".\", \",\",\n"
+    "                       \"-\" and blanks) is refused. In a Table or Graph only the fixed\n"
+    "                       parameters have fields\n"
+    "  --solve \"LABEL\"      Calculation: calculates the parameter labelled LABEL instead\n"
+    "                       of the one the file was saved with\n"
+    "  --y, --x, --z LABEL  Table or Graph: chooses the parameter to calculate, the one\n"
+    "                       stepped along x, the one taking the z values (a parameter that\n"
+    "                       holds another role swaps with it, as in the form's lists)\n"
+    "  --x-range \"MIN MAX STEP\"  Table or Graph: types the first x, the last x and the step\n"
+    "  --z-values \"V1 V2 ...\"    Table or Graph: types the z values, separated by blanks\n"
+    "  --write OUT.dim      saves the session after the calculation, as Save As does (a\n"
+    "                       Table or Graph only when its series was produced)\n"
+    "  --plot OUT.png|OUT.svg|OUT.pdf  Table or Graph: draws the graph of the series as\n"
+    "                       the Graph window draws it, into a PNG picture, an SVG drawing or\n"
+    "                       a one-page PDF (after the table's text is printed)\n"
+    "  --plot-size WxH      the picture's size in pixels (96 dpi); 1000x700 if not given\n"
     "  --list-parameters    prints the parameter catalogue, one tab-separated line per\n"
     "                       index 0 to 225: index, label, value text, x from, x to, x step,\n"
     "                       z values, low limit, high limit\n"
     "\n"
-    "Output: the design line, then one line per parameter: its label, a tab and the text of\n"
-    "its field after the calculation; the calculated parameter's line ends with a tab and\n"
-    "\"*\". Messages the desktop program shows in a box go to standard error as lines\n"
-    "starting \"message: \".\n"
+    "Output of a Calculation: the design line, then one line per parameter: its label, a tab\n"
+    "and the text of its field after the calculation; the calculated parameter's line ends\n"
+    "with a tab and \"*\". Output of a Table or Graph: the table as Edit Copy puts it on the\n"
+    "clipboard (title lines, then blocks of z columns; columns separated by tabs, \"-\" for a\n"
+    "cell without a value). Messages the desktop program shows in a box go to standard error\n"
+    "as lines starting \"message: \".\n"
     "\n"
-    "Exit status: 0 a value was found, 3 the calculated field shows \"-\", 2 the file cannot\n"
-    "be read or holds no design, a label is unknown, or the arguments are wrong.\n"
-    "Calculation sessions only: Table, Graph and Monte Carlo Simulation files are refused.\n";
+    "Exit status: 0 a value was found or a table produced, 3 the calculated field shows \"-\"\n"
+    "or the series was refused (its message on standard error), 2 the file cannot be read or\n"
+    "holds no design, a label is unknown, a value is refused, or the arguments are wrong.\n"
+    "Monte Carlo Simulation files are refused.\n";
 
 // Message boxes as single lines on the error stream; questions get their default answer and
 // file dialogs are cancelled.
@@ -73,20 +103,82 @@ class StreamPlatform : public Platform {
   Platform& previous;
 };
 
+constexpr int DefaultPlotWidth = 1000;
+constexpr int DefaultPlotHeight = 700;
+constexpr int LargestPlotSide = 20000;
+
 struct BatchOptions {
   std::vector<std::pair<std::string, std::string>> sets;  // label, value text
+  std::optional<std::string> plot;
+  std::optional<std::string> plotSize;
+  int plotWidth = DefaultPlotWidth;
+  int plotHeight = DefaultPlotHeight;
   std::optional<std::string> solve;
+  std::array<std::optional<std::string>, 3> roles;  // --y, --x, --z
+  std::optional<std::string> xRange;
+  std::optional<std::string> zValues;
   std::optional<std::string> write;
   std::optional<std::string> file;
   bool listParameters = false;
   bool help = false;
 };
 
+bool SeriesOptionGiven(const BatchOptions& o) {
+  return o.roles[0] || o.roles[1] || o.roles[2] || o.xRange || o.zValues;
+}
+
+// The option that takes one value, or nullptr.
+std::optional<std::string>* SingleValueOption(BatchOptions& o, const std::string& arg) {
+  if (arg == "--solve") return &o.solve;
+  if (arg == "--write") return &o.write;
+  if (arg == "--y") return &o.roles[0];
+  if (arg == "--x") return &o.roles[1];
+  if (arg == "--z") return &o.roles[2];
+  if (arg == "--x-range") return &o.xRange;
+  if (arg == "--z-values") return &o.zValues;
+  if (arg == "--plot") return &o.plot;
+  if (arg == "--plot-size") return &o.plotSize;
+  return nullptr;
+}
+
+// A side of the picture: a whole number of pixels, 1 to LargestPlotSide.
+bool ReadPlotSide(const std::string& text, int& side) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
+  return error == std::errc{} && end == text.data() + text.size() && side >= 1 && side <= LargestPlotSide;
+}
+
+// --plot OUT and --plot-size WxH; returns "" or what is wrong with them.
+std::string CheckPlotOptions(BatchOptions& options) {
+  if (options.plotSize && !options.plot) return "--plot-size needs --plot";
+  if (options.plot && GraphFileFormatOf(*options.plot) == GraphFileFormat::Unknown)
+    return "--plot needs a file name ending in .png, .svg or .pdf, not \"" + *options.plot + "\"";
+  if (!options.plotSize) return "";
+  const std::string& size = *options.plotSize;
+  const std::size_t x = size.find_first_of("xX");
+  if (x == std::string::npos || !ReadPlotSide(size.substr(0, x), options.plotWidth) ||
+      !ReadPlotSide(size.substr(x + 1), options.plotHeight))
+    return "--plot-size needs WIDTHxHEIGHT in pixels (1 to " + std::to_string(LargestPlotSide) + "), not \"" +
+           size + "\"";
+  return "";
+}
+
+// The blank-separated words of an x range.
+std::vector<std::string> XRangeTexts(const std::string& range) {
+  std::vector<std::string> words;
+  std::size_t at = 0;
+  while ((at = range.find_first_not_of(' ', at)) != std::string::npos) {
+    const std::size_t end = range.find(' ', at);
+    words.push_back(range.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}
+
 // Reads the arguments; returns "" or what is wrong with them.
 std::string ParseArguments(const std::vector<std::string>& args, BatchOptions& options) {
   for (std::size_t k = 0; k < args.size(); ++k) {
     const std::string& arg = args[k];
-    const bool takesValue = arg == "--set" || arg == "--solve" || arg == "--write";
+    const bool takesValue = arg == "--set" || SingleValueOption(options, arg) != nullptr;
     if (takesValue && k + 1 == args.size()) return arg + " needs a value";
     if (arg == "--help") {
       options.help = true;
@@ -97,10 +189,9 @@ std::string ParseArguments(const std::vector<std::string>& args, BatchOptions& o
       const std::size_t equals = setting.find('=');
       if (equals == std::string::npos) return "--set needs LABEL=VALUE, not \"" + setting + "\"";
       options.sets.emplace_back(setting.substr(0, equals), setting.substr(equals + 1));
-    } else if (arg == "--solve" || arg == "--write") {
-      std::optional<std::string>& target = arg == "--solve" ? options.solve : options.write;
-      if (target) return arg + " is given twice";
-      target = args[++k];
+    } else if (std::optional<std::string>* target = SingleValueOption(options, arg)) {
+      if (*target) return arg + " is given twice";
+      *target = args[++k];
     } else if (arg.rfind("--", 0) == 0) {
       return "unknown option " + arg;
     } else if (options.file) {
@@ -110,7 +201,11 @@ std::string ParseArguments(const std::vector<std::string>& args, BatchOptions& o
     }
   }
   if (options.help) return "";
-  const bool anythingElse = options.file || options.solve || options.write || !options.sets.empty();
+  if (const std::string problem = CheckPlotOptions(options); !problem.empty()) return problem;
+  if (options.xRange && XRangeTexts(*options.xRange).size() != 3)
+    return "--x-range needs three numbers \"MIN MAX STEP\", not \"" + *options.xRange + "\"";
+  const bool anythingElse = options.file || options.solve || options.write || options.plot ||
+                            !options.sets.empty() || SeriesOptionGiven(options);
   if (options.listParameters && anythingElse) return "--list-parameters takes no other arguments";
   if (!options.listParameters && !options.file) return "no file given";
   return "";
@@ -131,14 +226,12 @@ void ListParameters(std::ostream& out) {
   }
 }
 
-// The window the opened session is shown in.
+// The window the opened Calculation is shown in.
 FrmCalc& Window() { return *CurrentCalcWindow(); }
 
-std::string PositionLabel(Integer position) {
-  return StripAccelerator(Window().cmdParLabel[position].Caption);
-}
+std::string PositionLabel(Integer position) { return StripAccelerator(G.ParLabel[G.ParIndex[position]]); }
 
-// The position whose button caption without "&" is the label, or -1.
+// The position whose label without "&" is the label, or -1.
 Integer PositionOfLabel(const std::string& label) {
   for (Integer i = 0; i <= G.LastPar; ++i)
     if (PositionLabel(i) == label) return i;
@@ -151,35 +244,46 @@ std::string UnknownLabel(const std::string& label) {
   return "no parameter labelled \"" + label + "\" (labels: " + labels + ")";
 }
 
-const char* KindName(Integer kind) {
-  switch (kind) {
-    case KindTable: return "Table";
-    case KindGraph: return "Graph";
-    default: return "Monte Carlo Simulation";
-  }
-}
+bool IsSeriesKind(Integer kind) { return kind == KindTable || kind == KindGraph; }
 
-// Opens the file as a new session; returns why it cannot be calculated, or "".
-std::string OpenCalculation(std::string fileName) {
-  switch (ReadSessionFile(fileName)) {
+// Opens the file as a new session without recalculating it; returns why it cannot be
+// calculated, or "".
+std::string OpenSession(std::string fileName) {
+  switch (RestoreSessionFile(fileName)) {
     case ReadOutcome::Refused: return "cannot read " + fileName;
     case ReadOutcome::NoDesign: return fileName + " holds no design";
     case ReadOutcome::Opened: break;
   }
   const Integer kind = G.Sessions[G.CurSession].Kind;
-  if (kind != KindCalculation)
-    return fileName + " holds a " + KindName(kind) +
-           " session; vexalor-batch handles Calculation sessions only";
+  if (kind == KindMonteCarlo)
+    return fileName + " holds a Monte Carlo Simulation session; vexalor-batch handles Calculation, "
+                      "Table and Graph sessions";
   // A stored design whose parameter list is not available any more restores without one.
   if (G.LastPar == 0) return fileName + " holds a design that cannot be calculated";
   return "";
 }
 
-// Types each value into its field, as the user would; returns "" or the unknown label.
+// The options that belong to the other kinds of session; "" when none is given.
+std::string OptionsForOtherKind(const BatchOptions& options, Integer kind) {
+  if (IsSeriesKind(kind) && options.solve) return "--solve is for Calculation files; a table uses --y";
+  if (!IsSeriesKind(kind) && options.plot) return "--plot needs a Table or Graph file";
+  if (!IsSeriesKind(kind) && SeriesOptionGiven(options))
+    return "--y, --x, --z, --x-range and --z-values are for Table and Graph files";
+  return "";
+}
+
+// Types each value into its field, as the user would; returns "" or why a setting cannot be
+// used. A field takes out what it does not accept, which a script would not see: a value it
+// would change is refused, with the window's message once and what the field would keep.
 std::string ApplySettings(const BatchOptions& options) {
   for (const auto& [label, value] : options.sets) {
     const Integer position = PositionOfLabel(label);
-    if (position < 0) return label;
+    if (position < 0) return UnknownLabel(label);
+    if (const std::string kept = TextKeptByField(value); kept != value) {
+      std::string firstRepair = value;
+      DigitCheck(firstRepair);
+      return "\"" + value + "\" typed into " + label + " leaves \"" + kept + "\" in the field";
+    }
     Window().txtParValue[position].Text = value;
     txtParValue_Change(G.CurCalcForm, position);
   }
@@ -202,33 +306,146 @@ int Refuse(std::ostream& err, const std::string& reason) {
   return BatchRefused;
 }
 
-int SolveFile(const BatchOptions& options, std::ostream& out, std::ostream& err) {
-  const std::string problem = OpenCalculation(*options.file);
-  if (!problem.empty()) return Refuse(err, problem);
+bool Write(const BatchOptions& options) {
+  if (!options.write) return true;
+  StoreSession();
+  std::string name = *options.write;
+  return WriteSessionFile(name);
+}
+
+int SolveCalculation(const BatchOptions& options, std::ostream& out, std::ostream& err) {
   Integer solve = G.CalcPar;
   if (options.solve) {
     solve = PositionOfLabel(*options.solve);
     if (solve < 0) return Refuse(err, UnknownLabel(*options.solve));
   }
-  if (const std::string unknown = ApplySettings(options); !unknown.empty())
-    return Refuse(err, UnknownLabel(unknown));
+  if (const std::string problem = ApplySettings(options); !problem.empty())
+    return Refuse(err, problem);
   cmdParLabel_Click(G.CurCalcForm, solve);
   PrintCalculation(out);
-  if (options.write) {
-    StoreSession();
-    std::string name = *options.write;
-    if (!WriteSessionFile(name)) return BatchRefused;
-  }
+  if (!Write(options)) return BatchRefused;
   return FieldText(G.CalcPar) == "-" ? BatchNoValue : BatchValueFound;
+}
+
+void TypeInto(TextBox& box, const std::string& text) {
+  box.Text = text;
+  frmShowPar_ValueChange(box);
+}
+
+// The fixed row of the parameter form labelled label, or nullptr.
+TextBox* FixedRowBox(const std::string& label) {
+  for (int row = 0; row <= G.LastPar - 3 && row < ParFormFixedRows; ++row)
+    if (StripAccelerator(frmShowPar.lblParLabel[row].Caption) == label) return &frmShowPar.txtParValue[row];
+  return nullptr;
+}
+
+std::string NotFixed(const std::string& label) {
+  std::string fixed;
+  for (int row = 0; row <= G.LastPar - 3 && row < ParFormFixedRows; ++row)
+    fixed += (row ? ", " : "") + StripAccelerator(frmShowPar.lblParLabel[row].Caption);
+  return "\"" + label + "\" is not a fixed parameter of the series (fixed: " + fixed + ")";
+}
+
+// The options as the user would set the parameter form: roles through the lists, then the
+// x range and z values, then the fixed values. Returns "" or what is wrong.
+std::string SetUpSeries(const BatchOptions& options) {
+  for (Integer k = 0; k < 3; ++k) {
+    if (!options.roles[k]) continue;
+    const Integer position = PositionOfLabel(*options.roles[k]);
+    if (position < 0) return UnknownLabel(*options.roles[k]);
+    frmShowPar.cbYXZPar[k].ListIndex = position;
+    cbYXZPar_Click(k);
+  }
+  if (options.xRange) {
+    const std::vector<std::string> range = XRangeTexts(*options.xRange);
+    TypeInto(frmShowPar.txtXminValue, range[0]);
+    TypeInto(frmShowPar.txtXmaxValue, range[1]);
+    TypeInto(frmShowPar.txtXstepValue, range[2]);
+  }
+  if (options.zValues) TypeInto(frmShowPar.txtZValue, *options.zValues);
+  for (const auto& [label, value] : options.sets) {
+    TextBox* box = FixedRowBox(label);
+    if (box == nullptr) return PositionOfLabel(label) < 0 ? UnknownLabel(label) : NotFixed(label);
+    TypeInto(*box, value);
+  }
+  return "";
+}
+
+// The table's text with "\n" line breaks.
+std::string TableText() {
+  // A Graph keeps no table format: its series is shown with the automatic decimals.
+  if (G.Sessions[G.CurSession].Kind == KindGraph) {
+    G.TableDecimals = -1;
+    // Drawing the graph left its axis bounds in YMin and YMax; the decimals follow the values.
+    G.YMin = 99999;
+    G.YMax = -99999;
+    for (const auto& row : G.YValues)
+      for (std::size_t z = 1; z < row.size(); ++z)
+        if (std::fabs(row[z]) < 99999) {
+          G.YMin = std::min(G.YMin, row[z]);
+          G.YMax = std::max(G.YMax, row[z]);
+        }
+  }
+  CharacterSurface surface;
+  ApplyOutputFont(surface);
+  return ReplaceText(TableOutputText(surface), "\r\n", "\n");
+}
+
+// The graph of the series into the --plot file: 3 when it has no range to draw (its message is
+// on the error stream), 2 when the file cannot be written.
+int Plot(const BatchOptions& options, GraphPictureWriter plotWriter, std::ostream& err) {
+  std::string failure;
+  if (G.Sessions[G.CurSession].Kind == KindGraph) {
+    failure = plotWriter(*options.plot, options.plotWidth, options.plotHeight);
+  } else {
+    // A Table drawn as a Graph of it would be: its titles without the "as a function of" line,
+    // the axes from the form. The Table keeps its own.
+    const auto titles = G.TitleLines;
+    const auto xAxis = G.XAxis, yAxis = G.YAxis;
+    const auto zLabel = G.ZAxisLabel;
+    G.TitleLines.erase(G.TitleLines.begin() + 1);
+    BuildGraphAxes();
+    failure = plotWriter(*options.plot, options.plotWidth, options.plotHeight);
+    G.TitleLines = titles;
+    G.XAxis = xAxis;
+    G.YAxis = yAxis;
+    G.ZAxisLabel = zLabel;
+  }
+  if (failure.empty()) return BatchValueFound;
+  err << "vexalor-batch: " << failure << '\n';
+  return failure == GraphNotDrawn ? BatchNoValue : BatchRefused;
+}
+
+int ComputeTable(const BatchOptions& options, GraphPictureWriter plotWriter, std::ostream& out,
+                 std::ostream& err) {
+  if (const std::string problem = SetUpSeries(options); !problem.empty()) return Refuse(err, problem);
+  frmShowPar_cmdOK_Click();
+  if (!IsTrue(G.ResultValid)) return BatchNoValue;
+  out << TableText();
+  if (options.plot) {
+    if (const int status = Plot(options, plotWriter, err); status != BatchValueFound) return status;
+  }
+  return Write(options) ? BatchValueFound : BatchRefused;
+}
+
+int SolveFile(const BatchOptions& options, GraphPictureWriter plotWriter, std::ostream& out,
+              std::ostream& err) {
+  const std::string problem = OpenSession(*options.file);
+  if (!problem.empty()) return Refuse(err, problem);
+  const Integer kind = G.Sessions[G.CurSession].Kind;
+  if (const std::string wrong = OptionsForOtherKind(options, kind); !wrong.empty()) return Refuse(err, wrong);
+  return IsSeriesKind(kind) ? ComputeTable(options, plotWriter, out, err) : SolveCalculation(options, out, err);
 }
 
 }  // namespace
 
-int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             GraphPictureWriter plotWriter) {
   StreamPlatform streamPlatform(err);
   BatchOptions options;
   if (const std::string problem = ParseArguments(args, options); !problem.empty())
     return Refuse(err, problem + " (try --help)");
+  if (options.plot && plotWriter == nullptr) return Refuse(err, "--plot is not available in this build");
   if (options.help) {
     out << Usage;
     return BatchValueFound;
@@ -238,5 +455,5 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     ListParameters(out);
     return BatchValueFound;
   }
-  return SolveFile(options, out, err);
+  return SolveFile(options, plotWriter, out, err);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "drivers/PlanningFigure.h"
+#include "drivers/POWERINT.h"
 #include "forms/FrmShowIntPar.h"
 #include "forms/FrmShowPar.h"
 #include "forms/SessionWindows.h"
@@ -129,7 +130,10 @@ void LayoutSessionWindow() {
   switch (G.Sessions[G.CurSession].Kind) {
     case KindCalculation: LayoutCalcWindow(); break;
     case KindTable:
-    case KindGraph: UnloadForm(frmShowPar); break;
+    case KindGraph:
+      UnloadForm(frmShowPar);
+      LayoutParForm();
+      break;
     case KindMonteCarlo:
       UnloadForm(frmShowPar);
       UnloadForm(frmShowIntPar);

@@ -9,9 +9,10 @@
 extern const char* const SessionFileFilter;
 constexpr int SessionFileFilterIndex = 2;
 
-// Writes Sessions(CurSession) to the file and clears the session's Changed flag. The record goes
-// to a new file beside the target that replaces it only when complete, so a failed save leaves
-// an existing file as it was. On failure tells the user why, keeps Changed and returns false.
+// Writes Sessions(CurSession) to the file and clears the session's Changed flag. The file is
+// replaced safely (drivers/FileReplace.h): a failed save leaves an existing file as it was, and
+// a device, a read-only file or a link is never replaced by a new file. On failure tells the
+// user why, keeps Changed and returns false.
 bool WriteSessionFile(std::string& fileName);
 
 enum class ReadOutcome { Opened, NoDesign, Refused };
@@ -19,6 +20,10 @@ enum class ReadOutcome { Opened, NoDesign, Refused };
 // Reads the file's record; if it holds a design, it becomes a new session of its kind, restored
 // and laid out. A file without a design changes nothing; a damaged or unreadable one is refused
 // with a message and adds no session.
+ReadOutcome RestoreSessionFile(std::string& fileName);
+
+// RestoreSessionFile; a Table or Graph then recalculates its series and shows it (a refusal of
+// the series shows its message and leaves the window empty).
 ReadOutcome ReadSessionFile(std::string& fileName);
 
 // The name the save dialog proposes for the current session: Calc1.dim, Table2.dim, Graph1.dim,

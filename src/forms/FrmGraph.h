@@ -4,5 +4,9 @@
 #include "forms/Controls.h"
 
 struct FrmGraph : Form {
-  TextBox txtHide;  // covers the controls until the window is laid out for its design
+  FrmGraph();
+
+  TextBox txtHide;              // covers the window until a graph has been drawn
+  CommandButton cmdEditGraph;   // "&Edit Graph": opens the format dialog
+  PictureBox picPlot;           // the graph
 };

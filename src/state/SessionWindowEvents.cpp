@@ -8,10 +8,12 @@
 
 #include "drivers/SaveBeforeClose.h"
 #include "forms/FrmMain.h"
+#include "output/TableWindows.h"
 #include "forms/FrmShowIntPar.h"
 #include "forms/FrmShowPar.h"
 #include "forms/FrmShowSmp.h"
 #include "forms/SessionWindows.h"
+#include "graphs/GraphWindow.h"
 #include "platform/Platform.h"
 #include "state/DIMGLOB.h"
 #include "state/Sessions.h"
@@ -122,6 +124,8 @@ void ActivateSessionWindow(Integer kind, Integer winIndex) {
       StoreSession();
       G.CurSession = session;
       ActivateSession(G.CurSession);
+      if (kind == KindTable) TableWindowActivated(winIndex);
+      if (kind == KindGraph) GraphWindowActivated(winIndex);
     }
     // Re-entering a Calculation window always reloads its design from its record.
     if (kind == KindCalculation && G.Sessions[G.CurSession].LastPar > 0)
@@ -146,7 +150,13 @@ bool QueryUnloadSessionWindow(Integer kind, Integer winIndex, Integer unloadMode
   if (window == nullptr) return false;
   const Integer session = SessionOfWindow(*window);
   if (session == 0) return false;
-  G.CurSession = session;
+  if (session != G.CurSession) {
+    // The globals belong to the active session: keep them in its record and load this one's,
+    // so that a save below writes this session and not the active one.
+    StoreSession();
+    G.CurSession = session;
+    ActivateSession(G.CurSession);
+  }
   SetCurrentFormIndex(G.Sessions[session].Kind, G.Sessions[session].WinIndex);
   if (!IsTrue(G.SessionFlags[session].Changed)) return false;
   return RefuseAfterSaveQuestion(window->Caption);

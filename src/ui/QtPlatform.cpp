@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -10,9 +11,12 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "graphfile/GraphFile.h"
 #include "ui/HelpViewer.h"
 #include "ui/Preferences.h"
+#include "ui/QtSurface.h"
 #include "ui/SessionSubWindow.h"
+#include "ui/frmMain.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -174,7 +178,19 @@ MsgAnswer QtPlatform::AskUser(const std::string& text, MsgButtons buttons, MsgIc
   return FromQtButton(box.exec());
 }
 
-void QtPlatform::DoEvents() { QApplication::processEvents(); }
+void QtPlatform::DoEvents() {
+  // What the running work has changed shows before the user's input is taken.
+  FrmMainWindow::AfterEvent();
+  QApplication::processEvents();
+}
+
+std::vector<std::string> QtPlatform::ScreenFonts() {
+  std::vector<std::string> names;
+  for (const QString& family : QFontDatabase::families()) names.push_back(family.toStdString());
+  return names;
+}
+
+std::unique_ptr<Surface> QtPlatform::NewPicture() { return std::make_unique<QtSurface>(1, 1); }
 
 std::string QtPlatform::ProgramDirectory() {
   return QApplication::applicationDirPath().toStdString();
@@ -213,4 +229,8 @@ std::string QtPlatform::GetOpenFileName(const std::string& filter, int filterInd
 std::string QtPlatform::GetSaveFileName(const std::string& filter, int filterIndex,
                                         const std::string& proposedName) {
   return RunFileDialog(dialogParent, QFileDialog::AcceptSave, filter, filterIndex, proposedName);
+}
+
+std::string QtPlatform::WriteGraphPicture(const std::string& path, int width, int height) {
+  return WriteGraphFile(path, width, height);
 }

@@ -29,6 +29,9 @@ class QtPlatform : public Platform {
                               const std::string& proposedName) override;
   std::string GetSaveFileName(const std::string& filter, int filterIndex,
                               const std::string& proposedName) override;
+  std::vector<std::string> ScreenFonts() override;
+  std::string WriteGraphPicture(const std::string& path, int width, int height) override;
+  std::unique_ptr<Surface> NewPicture() override;
 
   // Message boxes are modal to this window (the main window once it exists).
   void SetDialogParent(QWidget* parent) { dialogParent = parent; }

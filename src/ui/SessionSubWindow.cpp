@@ -37,6 +37,8 @@ void SessionSubWindow::Mirror() {
   const Form* form = FormState();
   if (form == nullptr) return;
   setWindowTitle(QStr(SessionWindowTitle(kind, winIndex)));
+  // Disabled while a series or simulation runs.
+  client->setEnabled(form->Enabled);
   // The user's changes of state reach the form at once (changeEvent); a difference is the core's.
   if (form->State != ShownState()) ShowState(form->State);
   // Only what the core changed is applied: a window the user or an arrangement moved keeps its

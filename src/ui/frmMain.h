@@ -19,8 +19,11 @@ class QLabel;
 class QtPlatform;
 class SessionSubWindow;
 class FrmShowSmpWindow;
+class FrmShowParWindow;
+class FrmEditTableDialog;
 class FrmSplashWindow;
 class FrmAboutBoxDialog;
+class FrmEditGraphDialog;
 
 class FrmMainWindow : public QMainWindow {
   Q_OBJECT
@@ -38,10 +41,13 @@ class FrmMainWindow : public QMainWindow {
   QMenu* MenuOf(const Menu& menu) const;
   SessionSubWindow* SessionView(Integer kind, Integer winIndex) const;
   FrmShowSmpWindow* SelectionWindow() const { return selection; }
+  FrmShowParWindow* ParameterWindow() const { return parameters; }
+  FrmEditTableDialog* EditTableDialog() const { return editTable; }
   FrmSplashWindow* SplashWindow() const { return splash; }
   FrmAboutBoxDialog* AboutBox() const { return aboutBox; }
   // The status bar's figure to plan with after a sample size was solved.
   QLabel* PlanningFigureLabel() const { return planningFigure; }
+  FrmEditGraphDialog* EditGraphDialog() const { return editGraph; }
   // The help topic F1 opens now: the highlighted menu item's or the active window's.
   int CurrentHelpContext() const;
 
@@ -66,12 +72,15 @@ class FrmMainWindow : public QMainWindow {
   QtPlatform& platform;
   QMdiArea* mdiArea;
   FrmShowSmpWindow* selection;
+  FrmShowParWindow* parameters;
+  FrmEditTableDialog* editTable;
   FrmSplashWindow* splash;
   FrmAboutBoxDialog* aboutBox;
   QLabel* planningFigure;
   QList<QAction*> windowList;
   QStringList listedTitles;
   QMdiSubWindow* listedActive = nullptr;
+  FrmEditGraphDialog* editGraph;
   std::map<const Menu*, QMenu*> menus;
   std::map<std::pair<const Menu*, int>, QAction*> actions;
   std::map<std::pair<Integer, Integer>, SessionSubWindow*> sessionViews;

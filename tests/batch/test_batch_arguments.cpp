@@ -14,7 +14,10 @@ TEST_F(BatchTest, HelpExplainsEveryOptionAndTheExitStatuses) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   for (const char* part : {"--set \"LABEL=VALUE\"", "--solve \"LABEL\"", "--write OUT.dim",
-                           "--list-parameters", "message: ", "Exit status", "Calculation sessions only"})
+                           "--list-parameters", "message: ", "Exit status", "--y, --x, --z LABEL",
+                           "--x-range \"MIN MAX STEP\"", "--z-values \"V1 V2 ...\"",
+                           "Monte Carlo Simulation files are refused", "--plot OUT.png|OUT.svg|OUT.pdf",
+                           "--plot-size WxH"})
     EXPECT_NE(r.out.find(part), std::string::npos) << part;
 }
 
@@ -29,12 +32,27 @@ TEST_F(BatchTest, WrongArgumentsAreExplainedOnOneLineWithStatus2) {
       {{"--write", "x.dim", "--write", "y.dim", "a.dim"}, "--write is given twice"},
       {{"a.dim", "b.dim"}, "more than one file given (a.dim, b.dim)"},
       {{"--list-parameters", "a.dim"}, "--list-parameters takes no other arguments"},
+      {{"--x-range", "1 2", "a.dim"}, "--x-range needs three numbers \"MIN MAX STEP\", not \"1 2\""},
+      {{"--y", "Power", "--y", "Alpha", "a.dim"}, "--y is given twice"},
+      {{"a.dim", "--z-values"}, "--z-values needs a value"},
+      {{"--list-parameters", "--z", "Power"}, "--list-parameters takes no other arguments"},
+      {{"--plot", "g.gif", "a.dim"}, "--plot needs a file name ending in .png, .svg or .pdf, not \"g.gif\""},
+      {{"--plot", "g.png", "--plot", "h.png", "a.dim"}, "--plot is given twice"},
+      {{"--plot-size", "100x100", "a.dim"}, "--plot-size needs --plot"},
+      {{"--plot", "g.png", "--list-parameters"}, "--list-parameters takes no other arguments"},
   };
   for (const Case& c : cases) {
     const BatchResult r = Run(c.args);
     EXPECT_EQ(r.status, 2) << c.error;
     EXPECT_EQ(r.out, "") << c.error;
     EXPECT_EQ(r.err, std::string("vexalor-batch: ") + c.error + " (try --help)\n");
+  }
+  for (const char* size : {"100", "0x10", "10x-5", "axb", "100000x10", "10x10x10", " 10x10"}) {
+    const std::string error =
+        std::string("--plot-size needs WIDTHxHEIGHT in pixels (1 to 20000), not \"") + size + "\"";
+    const BatchResult r = Run({"--plot", "g.svg", "--plot-size", size, "a.dim"});
+    EXPECT_EQ(r.status, 2) << size;
+    EXPECT_EQ(r.err, "vexalor-batch: " + error + " (try --help)\n");
   }
 }
 
@@ -72,12 +90,12 @@ TEST_F(BatchTest, FilesThatCannotBeCalculatedAreRefusedWithStatus2) {
       {[](SessionRec& r) { r.LastPar = 0; }, "vexalor-batch: ", " holds no design\n"},
       {[](SessionRec& r) { r.TestIndex = 14; }, "vexalor-batch: ",
        " holds a design that cannot be calculated\n"},
-      {[](SessionRec& r) { r.Kind = KindTable; }, "vexalor-batch: ",
-       " holds a Table session; vexalor-batch handles Calculation sessions only\n"},
-      {[](SessionRec& r) { r.Kind = KindGraph; }, "vexalor-batch: ",
-       " holds a Graph session; vexalor-batch handles Calculation sessions only\n"},
+      {[](SessionRec& r) { r.LastPar = 5; }, "message: The file ",
+       " could not be opened: LastPar is 5, but its design has the positions 0 to 6.\n"
+       "vexalor-batch: cannot read FILE\n"},
       {[](SessionRec& r) { r.Kind = KindMonteCarlo; }, "vexalor-batch: ",
-       " holds a Monte Carlo Simulation session; vexalor-batch handles Calculation sessions only\n"},
+       " holds a Monte Carlo Simulation session; vexalor-batch handles Calculation, Table and Graph "
+       "sessions\n"},
   };
   for (const Case& c : cases) {
     SessionRec rec = UnpairedTCalculation();
@@ -110,15 +128,21 @@ TEST_F(BatchTest, UnknownLabelsAreRefusedWithTheLabelsOfTheDesign) {
   const std::string labels =
       " (labels: Significance Level, Power, H0: Mean 2 - Mean 1, H1: Mean 2 - Mean 1, "
       "Standard Deviation, Sample Size 1, Sample Size 2 / Sample Size 1)\n";
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--solve", "power", file},
-        std::vector<std::string>{"--set", "Alpha=0.01", file},
-        std::vector<std::string>{"--set", "S&ignificance Level=0.01", file}}) {
-    const BatchResult r = Run(args);
-    EXPECT_EQ(r.status, 2);
+  struct Case { std::vector<std::string> args; std::string label; };
+  const std::vector<Case> cases{
+      {{"--solve", "power", file}, "power"},
+      {{"--set", "Alpha=0.01", file}, "Alpha"},
+      {{"--set", "S&ignificance Level=0.01", file}, "S&ignificance Level"},
+      {{"--solve", "", file}, ""},
+      // An empty label, before and after a setting that is fine.
+      {{"--set", "=5", "--set", "Sample Size 1=100", file}, ""},
+      {{"--set", "Sample Size 1=100", "--set", "=5", file}, ""},
+  };
+  for (const Case& c : cases) {
+    const BatchResult r = Run(c.args);
+    EXPECT_EQ(r.status, 2) << c.label;
     EXPECT_EQ(r.out, "");
-    const std::string label = args[1].substr(0, args[1].find('='));
-    EXPECT_EQ(r.err, "vexalor-batch: no parameter labelled \"" + label + "\"" + labels);
+    EXPECT_EQ(r.err, "vexalor-batch: no parameter labelled \"" + c.label + "\"" + labels);
   }
 }
 

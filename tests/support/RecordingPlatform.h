@@ -19,6 +19,12 @@ struct ShownMessage {
   std::string title;
 };
 
+struct PictureWritten {
+  std::string path;
+  int width;
+  int height;
+};
+
 struct FileDialogShown {
   bool save;
   std::string filter;
@@ -47,6 +53,11 @@ class RecordingPlatform : public Platform {
                               const std::string& proposedName) override;
   std::string GetSaveFileName(const std::string& filter, int filterIndex,
                               const std::string& proposedName) override;
+  std::vector<std::string> ScreenFonts() override { return fonts; }
+  std::string WriteGraphPicture(const std::string& path, int width, int height) override {
+    picturesWritten.push_back({path, width, height});
+    return pictureFailure;
+  }
 
   std::vector<ShownMessage> messages;
   std::deque<MsgAnswer> answers;  // used front first; OK/Yes when empty
@@ -58,4 +69,7 @@ class RecordingPlatform : public Platform {
   int beeps = 0;
   std::vector<FileDialogShown> fileDialogs;
   std::deque<std::string> fileNames;  // the dialogs' answers, front first; Cancel ("") when empty
+  std::vector<PictureWritten> picturesWritten;
+  std::string pictureFailure;  // what WriteGraphPicture answers
+  std::vector<std::string> fonts;  // the screen fonts
 };
