@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "drivers/MonteCarloForms.h"
 #include "forms/FrmShowIntPar.h"
 #include "forms/FrmShowPar.h"
 #include "forms/SessionWindows.h"
@@ -116,6 +117,7 @@ void LayoutSessionWindow() {
     case KindMonteCarlo:
       UnloadForm(frmShowPar);
       UnloadForm(frmShowIntPar);
+      LayoutIntParForm();
       break;
     default: break;
   }
