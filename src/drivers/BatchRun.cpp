@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "drivers/DIMCALC.h"
+#include "drivers/MonteCarloBatch.h"
 #include "drivers/SessionFile.h"
 #include "output/DIMGNRL.h"
 #include "platform/Platform.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr const char* Usage =
     "Usage:\n"
     "  vexalor-batch [--set \"LABEL=VALUE\"]... [--solve \"LABEL\"] [--write OUT.dim] FILE.dim\n"
+    "  vexalor-batch [--set \"LABEL=VALUE\"]... [--simulations N] [--seed S]\n"
+    "                [--plan \"A1; A2; ...\"] MONTE.dim\n"
     "  vexalor-batch --list-parameters\n"
     "  vexalor-batch --help\n"
     "\n"
@@ -40,7 +43,21 @@ constexpr const char* Usage =
     "\n"
     "Exit status: 0 a value was found, 3 the calculated field shows \"-\", 2 the file cannot\n"
     "be read or holds no design, a label is unknown, or the arguments are wrong.\n"
-    "Calculation sessions only: Table, Graph and Monte Carlo Simulation files are refused.\n";
+    "\n"
+    "A Monte Carlo Simulation file runs the simulation with the plan the interim-analysis\n"
+    "form proposes for the stored design and values, and prints its Copy text (tab-separated\n"
+    "columns, title and plan first, then the estimates with their 95% limits).\n"
+    "  --set \"LABEL=VALUE\"  types VALUE into the common value row labelled LABEL\n"
+    "  --simulations N      the maximum number of simulations (default 10000)\n"
+    "  --seed S             seeds the generator with the whole number S (0 to 2^64-1): the\n"
+    "                       same numbers on every run; without it the timer seeds it\n"
+    "  --plan \"A1; A2; ...\" one group per analysis, each the values of its row of the\n"
+    "                       interim form separated by blanks: size 1, size 2 (two samples\n"
+    "                       only), reject-H0 probability, accept-H0 probability (may be left\n"
+    "                       out: never stop early for acceptance; the final analysis has none)\n"
+    "Exit status: 0 the run completed, 3 the plan or the design was refused (its message on\n"
+    "standard error), 2 as above.\n"
+    "Table and Graph files are refused.\n";
 
 // Message boxes as single lines on the error stream; questions get their default answer and
 // file dialogs are cancelled.
@@ -78,15 +95,46 @@ struct BatchOptions {
   std::optional<std::string> solve;
   std::optional<std::string> write;
   std::optional<std::string> file;
+  MonteCarloBatchOptions simulation;
+  bool simulationOptions = false;  // one of --simulations, --seed, --plan was given
   bool listParameters = false;
   bool help = false;
 };
+
+// A whole number of the type from all of text, or nothing.
+template <typename Number>
+std::optional<Number> WholeNumber(const std::string& text) {
+  Number n{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return n;
+}
+
+// --simulations, --seed or --plan with its value; returns "" or what is wrong.
+std::string ParseSimulationOption(const std::string& arg, const std::string& value, BatchOptions& options) {
+  MonteCarloBatchOptions& sim = options.simulation;
+  options.simulationOptions = true;
+  if (arg == "--plan") {
+    if (sim.plan) return "--plan is given twice";
+    sim.plan = value;
+  } else if (arg == "--seed") {
+    if (sim.seed) return "--seed is given twice";
+    sim.seed = WholeNumber<std::uint64_t>(value);
+    if (!sim.seed) return "--seed needs a whole number from 0 to 18446744073709551615, not \"" + value + "\"";
+  } else {
+    const std::optional<long> n = WholeNumber<long>(value);
+    if (!n || *n < 1 || *n > 99999999) return "--simulations needs a whole number from 1 to 99999999, not \"" + value + "\"";
+    sim.simulations = *n;
+  }
+  return "";
+}
 
 // Reads the arguments; returns "" or what is wrong with them.
 std::string ParseArguments(const std::vector<std::string>& args, BatchOptions& options) {
   for (std::size_t k = 0; k < args.size(); ++k) {
     const std::string& arg = args[k];
-    const bool takesValue = arg == "--set" || arg == "--solve" || arg == "--write";
+    const bool takesValue = arg == "--set" || arg == "--solve" || arg == "--write" ||
+                            arg == "--simulations" || arg == "--seed" || arg == "--plan";
     if (takesValue && k + 1 == args.size()) return arg + " needs a value";
     if (arg == "--help") {
       options.help = true;
@@ -101,6 +149,8 @@ std::string ParseArguments(const std::vector<std::string>& args, BatchOptions& o
       std::optional<std::string>& target = arg == "--solve" ? options.solve : options.write;
       if (target) return arg + " is given twice";
       target = args[++k];
+    } else if (arg == "--simulations" || arg == "--seed" || arg == "--plan") {
+      if (std::string problem = ParseSimulationOption(arg, args[++k], options); !problem.empty()) return problem;
     } else if (arg.rfind("--", 0) == 0) {
       return "unknown option " + arg;
     } else if (options.file) {
@@ -110,7 +160,8 @@ std::string ParseArguments(const std::vector<std::string>& args, BatchOptions& o
     }
   }
   if (options.help) return "";
-  const bool anythingElse = options.file || options.solve || options.write || !options.sets.empty();
+  const bool anythingElse =
+      options.file || options.solve || options.write || !options.sets.empty() || options.simulationOptions;
   if (options.listParameters && anythingElse) return "--list-parameters takes no other arguments";
   if (!options.listParameters && !options.file) return "no file given";
   return "";
@@ -167,9 +218,10 @@ std::string OpenCalculation(std::string fileName) {
     case ReadOutcome::Opened: break;
   }
   const Integer kind = G.Sessions[G.CurSession].Kind;
+  if (kind == KindMonteCarlo) return "";
   if (kind != KindCalculation)
     return fileName + " holds a " + KindName(kind) +
-           " session; vexalor-batch handles Calculation sessions only";
+           " session; vexalor-batch handles Calculation and Monte Carlo Simulation sessions";
   // A stored design whose parameter list is not available any more restores without one.
   if (G.LastPar == 0) return fileName + " holds a design that cannot be calculated";
   return "";
@@ -205,6 +257,15 @@ int Refuse(std::ostream& err, const std::string& reason) {
 int SolveFile(const BatchOptions& options, std::ostream& out, std::ostream& err) {
   const std::string problem = OpenCalculation(*options.file);
   if (!problem.empty()) return Refuse(err, problem);
+  if (G.Sessions[G.CurSession].Kind == KindMonteCarlo) {
+    if (options.solve || options.write)
+      return Refuse(err, "--solve and --write apply to Calculation files, not to a Monte Carlo Simulation");
+    MonteCarloBatchOptions simulation = options.simulation;
+    simulation.sets = options.sets;
+    return RunMonteCarloBatch(simulation, out, err);
+  }
+  if (options.simulationOptions)
+    return Refuse(err, "--simulations, --seed and --plan apply to Monte Carlo Simulation files");
   Integer solve = G.CalcPar;
   if (options.solve) {
     solve = PositionOfLabel(*options.solve);

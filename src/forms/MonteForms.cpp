@@ -1,6 +1,8 @@
 #include "forms/FrmMonte.h"
 #include "forms/FrmShowIntPar.h"
 
+#include <string>
+
 namespace {
 
 constexpr int LabelHeight = 255;
@@ -36,6 +38,7 @@ FrmShowIntPar::FrmShowIntPar() {
   lblAcceptH0.Caption = "Accep&t H0 if p>";
   for (int a = 0; a < IntParAnalysisRows; ++a) {
     Place(lblAnalysis[a], 120, 0, 1572, LabelHeight);
+    lblAnalysis[a].Caption = "Interim Analysis " + std::to_string(a + 1);
     Place(txtSize1[a], 2160, 0, BoxWidth, BoxHeight);
     Place(txtSize2[a], 3600, 0, BoxWidth, BoxHeight);
     Place(txtRejectH0[a], 5700, 0, BoxWidth, BoxHeight);

@@ -14,7 +14,8 @@ TEST_F(BatchTest, HelpExplainsEveryOptionAndTheExitStatuses) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   for (const char* part : {"--set \"LABEL=VALUE\"", "--solve \"LABEL\"", "--write OUT.dim",
-                           "--list-parameters", "message: ", "Exit status", "Calculation sessions only"})
+                           "--list-parameters", "message: ", "Exit status", "--simulations N", "--seed S",
+                           "--plan \"A1; A2; ...\"", "Table and Graph files are refused"})
     EXPECT_NE(r.out.find(part), std::string::npos) << part;
 }
 
@@ -73,11 +74,9 @@ TEST_F(BatchTest, FilesThatCannotBeCalculatedAreRefusedWithStatus2) {
       {[](SessionRec& r) { r.TestIndex = 2; }, "vexalor-batch: ",
        " holds a design that cannot be calculated\n"},
       {[](SessionRec& r) { r.Kind = KindTable; }, "vexalor-batch: ",
-       " holds a Table session; vexalor-batch handles Calculation sessions only\n"},
+       " holds a Table session; vexalor-batch handles Calculation and Monte Carlo Simulation sessions\n"},
       {[](SessionRec& r) { r.Kind = KindGraph; }, "vexalor-batch: ",
-       " holds a Graph session; vexalor-batch handles Calculation sessions only\n"},
-      {[](SessionRec& r) { r.Kind = KindMonteCarlo; }, "vexalor-batch: ",
-       " holds a Monte Carlo Simulation session; vexalor-batch handles Calculation sessions only\n"},
+       " holds a Graph session; vexalor-batch handles Calculation and Monte Carlo Simulation sessions\n"},
   };
   for (const Case& c : cases) {
     SessionRec rec = UnpairedTCalculation();
