@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -87,4 +88,23 @@ void MirrorControl(QFrame& rule, const Line& control) {
   const QSize size = horizontal ? QSize(Pixels(std::abs(control.X2 - control.X1)), 2)
                                 : QSize(2, Pixels(std::abs(control.Y2 - control.Y1)));
   MirrorPlaceAndState(rule, control, QRect(from, size));
+}
+
+void MirrorControl(QLineEdit& edit, TextBox& box) {
+  const QString text = QStr(box.Text);
+  if (edit.text() != text) {
+    const int removed = static_cast<int>(edit.text().size() - text.size());
+    const int cursor = std::max(0, edit.cursorPosition() - std::max(removed, 0));
+    edit.setText(text);
+    edit.setCursorPosition(std::min<int>(cursor, static_cast<int>(text.size())));
+  }
+  MirrorControl(static_cast<QWidget&>(edit), box);
+  QPalette palette = edit.palette();
+  const QColor colour = BackgroundColor(box.BackColor);
+  palette.setColor(QPalette::Base, colour.isValid() ? colour : QPalette().color(QPalette::Base));
+  edit.setPalette(palette);
+  if (box.FocusRequested) {
+    box.FocusRequested = false;
+    edit.setFocus();
+  }
 }

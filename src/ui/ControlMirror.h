@@ -9,6 +9,7 @@ class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -23,3 +24,6 @@ void MirrorControl(QListWidget& list, const ListBox& control);
 void MirrorControl(QPushButton& button, const CommandButton& control);
 // A line is shown as a sunken rule from (X1, Y1) to (X2, Y2).
 void MirrorControl(QFrame& rule, const Line& control);
+// A text box: its text (a corrected text keeps the cursor where the removed characters were),
+// place, state and background; a focus request of the core moves the keyboard focus there.
+void MirrorControl(QLineEdit& edit, TextBox& box);

@@ -114,7 +114,10 @@ MsgAnswer QtPlatform::MsgBox(const std::string& text, MsgButtons buttons, MsgIco
   return FromQtButton(box.exec());
 }
 
-void QtPlatform::DoEvents() { QApplication::processEvents(); }
+void QtPlatform::DoEvents() {
+  if (beforeEvents) beforeEvents();
+  QApplication::processEvents();
+}
 
 std::string QtPlatform::ProgramDirectory() {
   return QApplication::applicationDirPath().toStdString();

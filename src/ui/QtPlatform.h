@@ -36,6 +36,10 @@ class QtPlatform : public Platform {
   // How the window of a form is shown modally.
   void RegisterModal(const Form* form, std::function<void()> show) { modalShows[form] = std::move(show); }
 
+  // What the shell does before a long run lets the event loop run (bring the windows in line
+  // with their forms).
+  void SetBeforeEvents(std::function<void()> refresh) { beforeEvents = std::move(refresh); }
+
   HelpViewer* Help() const { return help.get(); }
 
  private:
@@ -43,4 +47,5 @@ class QtPlatform : public Platform {
   QMdiArea* mdiArea = nullptr;
   std::map<const Form*, std::function<void()>> modalShows;
   std::unique_ptr<HelpViewer> help;
+  std::function<void()> beforeEvents;
 };

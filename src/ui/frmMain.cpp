@@ -11,6 +11,7 @@
 
 #include "design/DIMINIT.h"
 #include "forms/FrmAboutBox.h"
+#include "forms/FrmShowIntPar.h"
 #include "forms/FrmShowSmp.h"
 #include "forms/FrmSplash.h"
 #include "forms/SessionWindows.h"
@@ -25,6 +26,7 @@
 #include "ui/frmCalc.h"
 #include "ui/frmGraph.h"
 #include "ui/frmMonte.h"
+#include "ui/frmShowIntPar.h"
 #include "ui/frmShowSmp.h"
 #include "ui/frmSplash.h"
 #include "ui/frmTable.h"
@@ -68,6 +70,7 @@ FrmMainWindow::FrmMainWindow(QtPlatform& platform)
     : platform(platform),
       mdiArea(new QMdiArea),
       selection(new FrmShowSmpWindow(this)),
+      interim(new FrmShowIntParWindow(this)),
       splash(new FrmSplashWindow(this)),
       aboutBox(new FrmAboutBoxDialog(this)) {
   instance = this;
@@ -76,6 +79,8 @@ FrmMainWindow::FrmMainWindow(QtPlatform& platform)
   mdiArea->setBackground(QColor(128, 128, 128));
   platform.SetDialogParent(this);
   platform.SetMdiArea(mdiArea);
+  // A run shows its estimates each time it lets the event loop run.
+  platform.SetBeforeEvents([this] { Refresh(); });
   platform.RegisterModal(&frmAboutBox, [this] { aboutBox->ShowModal(); });
 
   BuildMenu(frmMain.mnuFile, FileMenuClick);
@@ -99,6 +104,7 @@ FrmMainWindow::~FrmMainWindow() {
   if (instance == this) instance = nullptr;
   platform.SetDialogParent(nullptr);
   platform.SetMdiArea(nullptr);
+  platform.SetBeforeEvents(nullptr);
   platform.RegisterModal(&frmAboutBox, [] {});
 }
 
@@ -150,6 +156,7 @@ void FrmMainWindow::Refresh() {
 void FrmMainWindow::RefreshOnce() {
   if (!frmMain.Loaded) {
     selection->hide();
+    interim->hide();
     splash->hide();
     if (platform.Help() != nullptr) platform.Help()->hide();
     close();
@@ -167,6 +174,7 @@ void FrmMainWindow::RefreshOnce() {
   if (frmMain.Visible && !isVisible()) show();
   const QPoint origin = mdiArea->viewport()->mapToGlobal(QPoint(0, 0));
   selection->Mirror(origin);
+  interim->Mirror(origin);
   splash->Mirror(origin);
 }
 
@@ -224,6 +232,7 @@ int FrmMainWindow::CurrentHelpContext() const {
       return qmenu->activeAction()->data().toInt();
   const QWidget* active = QApplication::activeWindow();
   if (active == selection) return frmShowSmp.HelpContextID;
+  if (active == interim) return frmShowIntPar.HelpContextID;
   if (active == splash) return frmSplash.HelpContextID;
   if (const auto* view = qobject_cast<SessionSubWindow*>(mdiArea->activeSubWindow()))
     if (const Form* form = view->FormState()) return form->HelpContextID;
@@ -253,6 +262,7 @@ void FrmMainWindow::closeEvent(QCloseEvent* event) {
   if (!frmMain.Loaded || CloseMainWindow()) {
     event->accept();
     selection->hide();
+    interim->hide();
     splash->hide();
     if (platform.Help() != nullptr) platform.Help()->hide();
     return;

@@ -16,6 +16,7 @@ class QAction;
 class QtPlatform;
 class SessionSubWindow;
 class FrmShowSmpWindow;
+class FrmShowIntParWindow;
 class FrmSplashWindow;
 class FrmAboutBoxDialog;
 
@@ -35,6 +36,7 @@ class FrmMainWindow : public QMainWindow {
   QMenu* MenuOf(const Menu& menu) const;
   SessionSubWindow* SessionView(Integer kind, Integer winIndex) const;
   FrmShowSmpWindow* SelectionWindow() const { return selection; }
+  FrmShowIntParWindow* InterimWindow() const { return interim; }
   FrmSplashWindow* SplashWindow() const { return splash; }
   FrmAboutBoxDialog* AboutBox() const { return aboutBox; }
   // The help topic F1 opens now: the highlighted menu item's or the active window's.
@@ -59,6 +61,7 @@ class FrmMainWindow : public QMainWindow {
   QtPlatform& platform;
   QMdiArea* mdiArea;
   FrmShowSmpWindow* selection;
+  FrmShowIntParWindow* interim;
   FrmSplashWindow* splash;
   FrmAboutBoxDialog* aboutBox;
   std::map<const Menu*, QMenu*> menus;
