@@ -37,7 +37,7 @@ FrmShowIntPar::FrmShowIntPar() {
   Place(lblAcceptH0, 6960, 0, 1600, LabelHeight);
   lblAcceptH0.Caption = "Accep&t H0 if p>";
   for (int a = 0; a < IntParAnalysisRows; ++a) {
-    Place(lblAnalysis[a], 120, 0, 1572, LabelHeight);
+    Place(lblAnalysis[a], 120, 0, 2000, LabelHeight);  // wide enough for its caption in any font
     lblAnalysis[a].Caption = "Interim Analysis " + std::to_string(a + 1);
     Place(txtSize1[a], 2160, 0, BoxWidth, BoxHeight);
     Place(txtSize2[a], 3600, 0, BoxWidth, BoxHeight);
@@ -46,7 +46,7 @@ FrmShowIntPar::FrmShowIntPar() {
   }
   lnLine2.X1 = 120;
   lnLine2.X2 = 8640;
-  Place(lblMaxNoOfSim, 120, 0, 2000, LabelHeight);
+  Place(lblMaxNoOfSim, 120, 0, 2040, LabelHeight);
   lblMaxNoOfSim.Caption = "&Max. No of Simulations";
   Place(txtMaxNoOfSim, 2160, 0, BoxWidth, BoxHeight);
   Place(cmdOK, 7080, 0, 1092, 300);
