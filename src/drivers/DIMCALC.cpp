@@ -23,6 +23,16 @@ const std::string NoValueText = "-";
 
 bool IsPosition(int position) { return position >= 0 && position <= G.LastPar && position < CalcWindowPositions; }
 
+// Laws whose degrees of freedom are rounded make the power a step function of a sample size:
+// the search closes in on the step, and its two ends, within the tolerance of each other, lie
+// on both sides of zero with residuals as far apart as the step is high. Residuals that are
+// probability differences (|r| <= 1), so that a no-value mark never counts as a side.
+bool JumpAcrossZero(const RootResult& found) {
+  const Double r = found.residual, rc = found.counterResidual;
+  return found.closed && std::fabs(r) > ResidualAccepted && std::fabs(r) <= 1 && std::fabs(rc) <= 1 &&
+         (r > 0) != (rc > 0) && r != 0 && rc != 0;
+}
+
 FrmCalc* CalcWindow(Integer winIndex) {
   if (winIndex < 1 || static_cast<std::size_t>(winIndex) >= CalcForms.size()) return nullptr;
   return &CalcForms[winIndex];
@@ -57,7 +67,9 @@ void SetXZForCalcPar(Integer k) {
 
 FrmCalc* CurrentCalcWindow() { return CalcWindow(G.CurCalcForm); }
 
-bool RootAccepted(const CalcParRoot& found) { return std::fabs(found.residual) <= ResidualAccepted; }
+bool RootAccepted(const CalcParRoot& found) {
+  return found.jump || std::fabs(found.residual) <= ResidualAccepted;
+}
 
 CalcParRoot SolveCalcPar() {
   Double a = G.ParLowLimit[G.ParIndex[G.CalcPar]];
@@ -70,7 +82,9 @@ CalcParRoot SolveCalcPar() {
     return r;
   };
   const RootResult found = FindRoot(residual, a, b, RootTolerance, RootMaxPasses);
-  return {found.root, found.residual};
+  if (!JumpAcrossZero(found)) return {found.root, found.residual};
+  if (found.residual >= 0) return {found.root, found.residual, true};
+  return {found.counterpoint, found.counterResidual, true};
 }
 
 bool ShownAsNoValue(Double x) {

@@ -9,15 +9,17 @@
 void CalculateParameter();
 
 // One search for CalcPar over its family's search interval: the last trial point and the
-// residual there (both the no-value mark when the interval is empty). Whether that is a
-// solution is each caller's rule.
+// residual there (both the no-value mark when the interval is empty). Where the residual jumps
+// across zero (jump is true), root is the end of the search's closed bracket at which the
+// requirement is met (residual >= 0) and residual is the residual there.
 struct CalcParRoot {
   Double root;
   Double residual;
+  bool jump = false;
 };
 CalcParRoot SolveCalcPar();
 
-// The Calculation window's acceptance: |residual| <= 0.001 (NaN never passes).
+// The acceptance rule of every driver: |residual| <= 0.001 (NaN never passes), or a jump.
 bool RootAccepted(const CalcParRoot& found);
 
 // True for a solved value the window shows as "-": the no-value mark, or an integer part of

@@ -1,10 +1,13 @@
 // Chi-square and F distributions (exact series for integer degrees of freedom, normal
 // approximations for many) and the normal approximation of the non-central t.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
 #include "output/DIMGNRL.h"
 #include "stats/PROBDIST.h"
+#include "stats/PROBDIST2.h"
 
 namespace {
 
@@ -33,13 +36,14 @@ Integer RoundHalfEven(Single v) {
 }
 
 // Bisection for an upper quantile on u in (0, 1), the value running from infinity (u -> 0) down
-// to 0 (u = 1). It ends on the relative change of u; should the tail never cross p, u runs into an
-// end of the interval, and in single precision that too ends within about 180 halvings.
-template <class ValueAt, class TailAt>
-Single BisectUpperQuantile(Single p, ValueAt valueAt, TailAt tailAt) {
+// to 0 (u = 1). above(u) says whether the tail at the value of u exceeds p. It ends on the
+// relative change of u; should the tail never cross p, u runs into an end of the interval, and
+// in single precision that too ends within about 180 halvings.
+template <class ValueAt, class Above>
+Single BisectUpperQuantile(ValueAt valueAt, Above above) {
   Single lo = 0, hi = 1, u = 0.5f, uOld;
   do {
-    if (tailAt(valueAt(u)) > p) {
+    if (above(u)) {
       hi = u;
     } else {
       lo = u;
@@ -50,6 +54,66 @@ Single BisectUpperQuantile(Single p, ValueAt valueAt, TailAt tailAt) {
            static_cast<Single>(1e-5 * u));
   return valueAt(u);
 }
+
+template <class ValueAt, class TailAt>
+Single BisectUpperQuantile(Single p, ValueAt valueAt, TailAt tailAt) {
+  return BisectUpperQuantile(valueAt, [&](Single u) { return tailAt(valueAt(u)) > p; });
+}
+
+// ---- The bisection's answer without its halvings ----
+//
+// The bisection's answer is fixed by the side of the crossing each of its midpoints lies on. The
+// crossing is found from the exact tail in double precision by Newton steps, and only midpoints
+// so close to it that the single-precision series could disagree are decided by the series.
+
+// The exact tail at u and its slope in u.
+struct TailPoint {
+  double tail, slope;
+};
+struct Crossing {
+  double u, slope;
+};
+
+// The u in (0, 1) where the exact tail, increasing in u, equals p, by Newton steps from uStart
+// safeguarded by bisection; with the slope there. NaN when it is not found.
+template <class ExactTailAt>
+Crossing FindCrossing(ExactTailAt exactTailAt, double p, double uStart) {
+  double lo = 0, hi = 1, u = uStart > 0 && uStart < 1 ? uStart : 0.5;
+  for (int pass = 0; pass < 100; ++pass) {
+    const auto [tail, slope] = exactTailAt(u);
+    if (tail == p) return {u, slope};
+    if (tail > p) hi = u;
+    else lo = u;
+    // Each tail behaves like a power of its own side of u near that end, so out in a tail the
+    // steps are taken on the logarithms of the tail and of its side of u.
+    double next = p < 0.25   ? u * std::exp(-std::log(tail / p) * tail / (u * slope))
+                  : p > 0.75 ? 1 - (1 - u) * std::exp(-std::log((1 - tail) / (1 - p)) * (1 - tail) / ((1 - u) * slope))
+                             : u - (tail - p) / slope;
+    if (!(next > lo && next < hi)) next = (lo + hi) / 2;
+    // Converging quadratically, a step this small leaves an error far below what the bisection
+    // can tell apart.
+    if (std::fabs(next - u) <= 1e-7 * u) return {next, slope};
+    u = next;
+  }
+  return {NAN, NAN};
+}
+
+// The bisection of the series tail, replayed from the crossing c of the exact tail; deviation is
+// how far the series may stray from the exact tail there.
+template <class ValueAt, class TailAt>
+Single ReplayedBisection(Single p, ValueAt valueAt, TailAt tailAt, const Crossing& c, double deviation) {
+  if (!(c.slope > 0)) return BisectUpperQuantile(p, valueAt, tailAt);
+  // The series' own error, and the single-precision rounding of the value at a midpoint.
+  const double band = deviation / c.slope + 4e-7 * c.u;
+  return BisectUpperQuantile(valueAt, [&](Single u) {
+    if (std::fabs(u - c.u) > band) return u > c.u;
+    return tailAt(valueAt(u)) > p;
+  });
+}
+
+// Near 1 the single-precision series strays by more than 1 - p, so that only the series itself
+// can say where it crosses p.
+bool ReplayableProbability(Single p) { return p > 0 && p < 0.999f; }
 
 Single ChiSquareTail(Integer n, Single x) {
   if (n < 1) return NaN;
@@ -79,6 +143,29 @@ Single ChiSquareTail(Integer n, Single x) {
   return p;
 }
 
+// P(chi2_n > x) at x = 1/u - 1 in double precision, for integer n >= 1, with its slope in u: the
+// upper incomplete gamma Q(n/2, x/2) by its finite recurrence from Q(1/2) = erfc or Q(1) = e^-y.
+TailPoint ExactChiSquareTail(int n, double u) {
+  const double x = 1 / u - 1, y = x / 2;
+  double a = n % 2 == 0 ? 1 : 0.5;
+  double tail = n % 2 == 0 ? std::exp(-y) : std::erfc(std::sqrt(y));
+  double term = n % 2 == 0 ? y * std::exp(-y) : 2 * std::sqrt(y / 3.141592653589793) * std::exp(-y);
+  double density = 0;  // y^(n/2 - 1) e^-y / Gamma(n/2) / 2, the last term added, halved
+  for (; a < n / 2.0; a += 1) {
+    tail += term;
+    density = term / 2;
+    term *= y / (a + 1);
+  }
+  return {tail, density / (u * u)};
+}
+
+// Wilson-Hilferty's upper quantile: a start for the crossing.
+double WilsonHilfertyUpperQuantile(Integer n, Single p) {
+  const double h = 2.0 / (9.0 * n), z = NormalUpperQuantile(p);
+  const double root = 1 - h + z * std::sqrt(h);
+  return n * root * root * root;
+}
+
 Single ChiSquareUpperQuantile(Integer n, Single p) {
   if (n < 1) return NaN;
   if (n == 1) {
@@ -86,9 +173,15 @@ Single ChiSquareUpperQuantile(Integer n, Single p) {
     return static_cast<Single>(static_cast<double>(z) * z);
   }
   if (n == 2) return static_cast<Single>(-2 * std::log(static_cast<double>(p)));
-  return BisectUpperQuantile(
-      p, [](Single u) { return static_cast<Single>(1.0 / u - 1); },
-      [n](Single x) { return ChiSquareTail(n, x); });
+  const auto valueAt = [](Single u) { return static_cast<Single>(1.0 / u - 1); };
+  const auto tailAt = [n](Single x) { return ChiSquareTail(n, x); };
+  // Above 40 the tail is Wilson-Hilferty's, not the series.
+  if (n > 40 || !ReplayableProbability(p)) return BisectUpperQuantile(p, valueAt, tailAt);
+  const auto exactTailAt = [n](double u) { return ExactChiSquareTail(n, u); };
+  const Crossing c = FindCrossing(exactTailAt, p, 1 / (1 + WilsonHilfertyUpperQuantile(n, p)));
+  // The series strays by at most 9e-7 from the exact tail near its crossings (odd n, through the
+  // single-precision normal tail); allowed four times that.
+  return ReplayedBisection(p, valueAt, tailAt, c, 4e-6);
 }
 
 // Starting tail and term of the F series, by the parities of the degrees of freedom.
@@ -160,20 +253,59 @@ Single FTail(Integer nu1, Integer nu2, Single F) {
   return p;
 }
 
+// ---- The exact F tail ----
+
+// At u = 1/(1 + F nu1/nu2) the F tail is I_u(nu2/2, nu1/2); its slope in u is the beta density.
+TailPoint ExactFTail(double a, double b, double logBeta, double u) {
+  return {IncompleteBetaD(u, a, b), std::exp((a - 1) * std::log(u) + (b - 1) * std::log1p(-u) - logBeta)};
+}
+
+// How far the single-precision series may stray from the exact tail near a crossing, by rounding
+// that grows with the number of its terms: measured at most 4e-7 up to 10 degrees of freedom and
+// 7e-6 at 1000, allowed five and four times that.
+double SeriesDeviation(int degreesOfFreedom) { return 2e-6 + 3e-8 * degreesOfFreedom; }
+
+// Inverse of Paulson's approximation: also a start for the crossing (NaN where it does not apply).
+double PaulsonUpperQuantile(Integer nu1, Integer nu2, Single p) {
+  const double z = NormalUpperQuantile(p);
+  const double a = static_cast<Single>(2.0 / (9.0 * nu1));
+  const double b = static_cast<Single>(2.0 / (9.0 * nu2));
+  const double R =
+      static_cast<Single>(std::sqrt((1 - b) * (1 - b) * a + (1 - a) * (1 - a) * b - a * b * z * z));
+  const double root = ((1 - a) * (1 - b) + z * R) / ((1 - b) * (1 - b) - b * z * z);
+  return root * root * root;
+}
+
+Single FUpperQuantileBySeries(Integer nu1, Integer nu2, Single p) {
+  const auto valueAt = [=](Single u) { return static_cast<Single>((1.0 / u - 1) * nu2 / nu1); };
+  const auto tailAt = [=](Single F) { return FTail(nu1, nu2, F); };
+  if (!ReplayableProbability(p)) return BisectUpperQuantile(p, valueAt, tailAt);
+  const double a = nu2 / 2.0, b = nu1 / 2.0;
+  const double logBeta = LogGammaD(a) + LogGammaD(b) - LogGammaD(a + b);
+  const auto exactTailAt = [=](double u) { return ExactFTail(a, b, logBeta, u); };
+  const Crossing c = FindCrossing(exactTailAt, p, 1 / (1 + PaulsonUpperQuantile(nu1, nu2, p) * nu1 / nu2));
+  return ReplayedBisection(p, valueAt, tailAt, c, SeriesDeviation(std::max(nu1, nu2)));
+}
+
+// A search asks for the same few quantiles again and again: at every trial point beyond the cap,
+// and at every one with the same rounded degrees of freedom. The last ones are remembered.
+struct RememberedQuantile {
+  Integer nu1 = 0, nu2 = 0;
+  Single p = 0, F = 0;
+};
+thread_local std::array<RememberedQuantile, 8> RecentQuantiles{};
+thread_local std::size_t OldestRecentQuantile = 0;
+
 Single FUpperQuantile(Integer nu1, Integer nu2, Single p) {
   if (nu1 < 1 || nu2 < 1) return NaN;
-  if (nu1 > 30 && nu2 > 30) {  // inverse of Paulson's approximation
-    const double z = NormalUpperQuantile(p);
-    const double a = static_cast<Single>(2.0 / (9.0 * nu1));
-    const double b = static_cast<Single>(2.0 / (9.0 * nu2));
-    const double R =
-        static_cast<Single>(std::sqrt((1 - b) * (1 - b) * a + (1 - a) * (1 - a) * b - a * b * z * z));
-    const double root = ((1 - a) * (1 - b) + z * R) / ((1 - b) * (1 - b) - b * z * z);
-    return static_cast<Single>(root * root * root);
+  if (nu1 > 30 && nu2 > 30) return static_cast<Single>(PaulsonUpperQuantile(nu1, nu2, p));
+  for (const RememberedQuantile& q : RecentQuantiles) {
+    if (q.nu1 == nu1 && q.nu2 == nu2 && q.p == p) return q.F;
   }
-  return BisectUpperQuantile(
-      p, [=](Single u) { return static_cast<Single>((1.0 / u - 1) * nu2 / nu1); },
-      [=](Single F) { return FTail(nu1, nu2, F); });
+  const Single F = FUpperQuantileBySeries(nu1, nu2, p);
+  RecentQuantiles[OldestRecentQuantile] = {nu1, nu2, p, F};
+  OldestRecentQuantile = (OldestRecentQuantile + 1) % RecentQuantiles.size();
+  return F;
 }
 
 // Both degrees of freedom above 10: the e^(2w) approximation.
@@ -211,8 +343,7 @@ Single ChiSquareCdf(Single x, Single f) {
 Single ChiSquareQuantile(Single p, Single f) {
   if (f > 10) {
     // f / chi2_f is an F with infinitely many numerator degrees of freedom (999999 stands in).
-    Single f1 = 999999, f2 = f;
-    return static_cast<Single>(f / FQuantile(static_cast<Single>(1.0 - p), f1, f2));
+    return static_cast<Single>(f / FQuantile(static_cast<Single>(1.0 - p), 999999, f));
   }
   Single x = 0, q = static_cast<Single>(1.0 - p);
   ChiSquareUpper(2, RoundHalfEven(f), x, q);
@@ -243,10 +374,15 @@ Single FCdf(Single F, Single f1, Single f2) {
       1.0 - IncompleteBeta(y, static_cast<Single>(f2 / 2.0), static_cast<Single>(f1 / 2.0)));
 }
 
-Single FQuantile(Single p, Single& f1, Single& f2) {
-  if (f1 > 10 && f2 > 10) return FQuantileClosedForm(p, f1, f2);
+void FQuantileDegrees(Single& f1, Single& f2) {
+  if (f1 > 10 && f2 > 10) return;
   f1 = MinSng(f1, 1000);
   f2 = MinSng(f2, 1000);
+}
+
+Single FQuantile(Single p, Single f1, Single f2) {
+  if (f1 > 10 && f2 > 10) return FQuantileClosedForm(p, f1, f2);
+  FQuantileDegrees(f1, f2);
   if (f1 <= 0.5f || f2 <= 0.5f) return static_cast<Single>(NoValue);
   Single F = 0, q = static_cast<Single>(1.0 - p);
   FUpper(2, RoundHalfEven(f1), RoundHalfEven(f2), F, q);

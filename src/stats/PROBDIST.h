@@ -50,9 +50,12 @@ void FUpper(Integer mode, Integer nu1, Integer nu2, Single& F, Single& p);
 // P(F_{f1,f2} <= F) for real f1, f2 > 0.
 Single FCdf(Single F, Single f1, Single f2);
 // F with P(F_{f1,f2} <= F) = p; both degrees of freedom above 10 by F = e^(2w) with w from the
-// normal quantile (A&S 26.6.16, after Fisher's z). Unless both degrees of freedom exceed 10, they are capped at 1000
-// in the caller's variables, and a degree of freedom of 0.5 or less gives NoValue (99999).
-Single FQuantile(Single p, Single& f1, Single& f2);
+// normal quantile (A&S 26.6.16, after Fisher's z). Unless both degrees of freedom exceed 10, the
+// quantile is that of the degrees of freedom capped at 1000, and a degree of freedom of 0.5 or
+// less gives NoValue (99999).
+Single FQuantile(Single p, Single f1, Single f2);
+// The degrees of freedom FQuantile works with: unless both exceed 10, each capped at 1000.
+void FQuantileDegrees(Single& f1, Single& f2);
 // Approximate P(T' <= t) for the non-central t with f degrees of freedom and non-centrality delta,
 // by the normal approximation of A&S 26.7.10.
 Single NoncentralTCdf(Single t, Single f, Single delta);

@@ -32,11 +32,17 @@ FrmSplashWindow::FrmSplashWindow(QWidget* mainWindow)
       help(WrappedLabel(frame)) {
   setAutoFillBackground(true);
   frame->setFrameShape(QFrame::Box);
+  logo->setObjectName("imgLogo");
   frame->installEventFilter(this);
   version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void FrmSplashWindow::Mirror(QPoint origin) {
+  if (form.Loaded && form.Visible) MirrorControls();
+  ToolWindow::Mirror(origin);
+}
+
+void FrmSplashWindow::MirrorControls() {
   // The controls sit inside the frame, so their places are taken relative to it.
   const QPoint inFrame(-Pixels(frmSplash.Frame1.Left), -Pixels(frmSplash.Frame1.Top));
   Place(*frame, frmSplash.Frame1);
@@ -45,11 +51,11 @@ void FrmSplashWindow::Mirror(QPoint origin) {
                                  {platformText, &frmSplash.lblPlatform},
                                  {help, &frmSplash.lblHelp}})
     widget->setGeometry(PixelRect(*control).translated(inFrame));
-  logo->setPixmap(DrawLogo(logo->size()));
+  // Drawing the logo is costly; it is drawn again only when its size changes.
+  if (logo->pixmap().size() != logo->size()) logo->setPixmap(DrawLogo(logo->size()));
   version->setText(AcceleratorHtml(frmSplash.lblVersion.Caption));
   platformText->setText(AcceleratorHtml(frmSplash.lblPlatform.Caption));
   help->setText(AcceleratorHtml(frmSplash.lblHelp.Caption));
-  ToolWindow::Mirror(origin);
 }
 
 void FrmSplashWindow::keyPressEvent(QKeyEvent*) {

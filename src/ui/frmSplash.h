@@ -16,6 +16,8 @@ class FrmSplashWindow : public ToolWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void MirrorControls();
+
   QFrame* frame;
   QLabel* logo;
   QLabel* version;

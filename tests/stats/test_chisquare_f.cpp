@@ -6,6 +6,7 @@
 #include <boost/math/distributions/fisher_f.hpp>
 #include <boost/math/distributions/non_central_t.hpp>
 #include <boost/math/distributions/students_t.hpp>
+#include <algorithm>
 #include <cmath>
 
 #include "WorstError.h"
@@ -47,6 +48,36 @@ Single FQuantileOf(Single p, Single f1, Single f2) { return FQuantile(p, f1, f2)
 double ExactFUpperQuantile(int nu1, int nu2, double p) {
   return boost::math::quantile(complement(FisherF(nu1, nu2), p));
 }
+
+// Upper quantiles as plain bisection on the series tail: 17 to 27 halvings of u (x = 1/u - 1 for
+// chi-square, F = (1/u - 1) nu2/nu1), each a full series, until u changes by at most 1e-5 of
+// itself.
+template <class ValueAt, class TailAt>
+Single BisectedUpperQuantile(Single p, ValueAt valueAt, TailAt tailAt) {
+  Single lo = 0, hi = 1, u = 0.5f, uOld;
+  do {
+    if (tailAt(valueAt(u)) > p) hi = u;
+    else lo = u;
+    uOld = u;
+    u = static_cast<Single>((static_cast<double>(hi) + lo) / 2);
+  } while (static_cast<Single>(std::fabs(static_cast<double>(u) - uOld)) > static_cast<Single>(1e-5 * u));
+  return valueAt(u);
+}
+
+Single BisectedFUpperQuantile(Integer nu1, Integer nu2, Single p) {
+  return BisectedUpperQuantile(
+      p, [=](Single u) { return static_cast<Single>((1.0 / u - 1) * nu2 / nu1); },
+      [=](Single F) { return FTail(nu1, nu2, F); });
+}
+
+Single BisectedChiUpperQuantile(Integer n, Single p) {
+  return BisectedUpperQuantile(
+      p, [](Single u) { return static_cast<Single>(1.0 / u - 1); }, [=](Single x) { return ChiTail(n, x); });
+}
+
+constexpr Single QuantileProbabilities[] = {0.0005f, 0.001f, 0.005f, 0.01f, 0.025f, 0.05f, 0.1f,
+                                            0.2f,    0.37f,  0.5f,   0.63f, 0.8f,   0.9f,  0.95f,
+                                            0.975f,  0.99f,  0.995f, 0.999f, 0.9995f};
 
 }  // namespace
 
@@ -110,23 +141,44 @@ TEST(ChiSquareF, FQuantileNoValueForTinyDegreesOfFreedom) {
   EXPECT_NE(FQuantileOf(0.95f, 0.51f, 20), 99999.0f);  // rounds to one degree of freedom
 }
 
-TEST(ChiSquareF, FQuantileCapsDegreesOfFreedomInTheCallersVariables) {
-  Single f1 = 5, f2 = 2000;
-  const Single capped = FQuantile(0.95f, f1, f2);
-  EXPECT_EQ(f1, 5.0f);
-  EXPECT_EQ(f2, 1000.0f);
-  Single g1 = 5, g2 = 1000;
-  EXPECT_EQ(capped, FQuantile(0.95f, g1, g2));
+// The exact layer takes at most 1000 degrees of freedom; the caller's values are its own.
+TEST(ChiSquareF, FQuantileCapsTheExactLayerAt1000) {
+  EXPECT_EQ(FQuantileOf(0.95f, 5, 2000), FQuantileOf(0.95f, 5, 1000));
+  EXPECT_EQ(FQuantileOf(0.9f, 3000, 2), FQuantileOf(0.9f, 1000, 2));
+  // Closed form: nothing is capped.
+  EXPECT_NE(FQuantileOf(0.9f, 2000, 50), FQuantileOf(0.9f, 1000, 50));
+}
 
-  Single h1 = 3000, h2 = 2;
-  FQuantile(0.9f, h1, h2);
-  EXPECT_EQ(h1, 1000.0f);
-  EXPECT_EQ(h2, 2.0f);
+// The exact path no longer halves blindly, but its answer is the bisection's: over small
+// degrees of freedom, the cap and everything between, in both orders, and probabilities from
+// the far lower to the far upper tail.
+TEST(ChiSquareF, FQuantileIsTheBisectedQuantile) {
+  const Single others[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 20, 30, 31, 47, 60, 99, 100, 101, 200, 333, 500, 750, 999, 1000, 2500};
+  WorstError worst;
+  for (Single small = 1; small <= 10; ++small) {
+    for (Single other : others) {
+      for (int order = 0; order < 2; ++order) {
+        const Single f1 = order ? other : small, f2 = order ? small : other;
+        const Integer nu1 = static_cast<Integer>(std::min(f1, 1000.0f)), nu2 = static_cast<Integer>(std::min(f2, 1000.0f));
+        for (Single p : QuantileProbabilities) {
+          worst.AddRelative(FQuantileOf(p, f1, f2), BisectedFUpperQuantile(nu1, nu2, static_cast<Single>(1.0 - p)),
+                            {f1, f2, p});
+        }
+      }
+    }
+  }
+  EXPECT_LE(worst.error, 1e-7) << worst;
+}
 
-  Single big1 = 2000, big2 = 50;  // closed form: nothing is capped
-  FQuantile(0.9f, big1, big2);
-  EXPECT_EQ(big1, 2000.0f);
-  EXPECT_EQ(big2, 50.0f);
+// The same for the chi-square's exact layer, over the degrees of freedom of its series.
+TEST(ChiSquareF, ChiSquareUpperQuantileIsTheBisectedQuantile) {
+  WorstError worst;
+  for (Integer n = 3; n <= 41; ++n) {
+    for (Single p : QuantileProbabilities) {
+      worst.AddRelative(ChiUpperQuantile(n, p), BisectedChiUpperQuantile(n, p), {double(n), p});
+    }
+  }
+  EXPECT_LE(worst.error, 1e-7) << worst;
 }
 
 TEST(ChiSquareF, NoncentralTWithoutNoncentralityIsNearStudentT) {

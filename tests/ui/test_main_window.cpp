@@ -61,6 +61,17 @@ class MainWindowTest : public QObject {
     QCOMPARE(window->SelectionWindow()->x(), origin.x() + Pixels(W - frmShowSmp.Width - 200));
   }
 
+  // Every event ends in a refresh of all windows; the logo is drawn once, not each time.
+  void splashLogoIsDrawnOnce() {
+    const auto* logo = window->SplashWindow()->findChild<QLabel*>("imgLogo");
+    QVERIFY(logo != nullptr);
+    const qint64 drawn = logo->pixmap().cacheKey();
+    QVERIFY(!logo->pixmap().isNull());
+    FrmMainWindow::AfterEvent();
+    FrmMainWindow::AfterEvent();
+    QCOMPARE(logo->pixmap().cacheKey(), drawn);
+  }
+
   void menusFollowTheirFormStruct() {
     const Menu* all[] = {&frmMain.mnuFile, &frmMain.mnuEdit, &frmMain.mnuTest,
                          &frmMain.mnuPar,  &frmMain.mnuWindow, &frmMain.mnuHelp};

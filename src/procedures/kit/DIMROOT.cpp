@@ -20,6 +20,7 @@ RootResult FindRoot(const Objective& objective, Double x1, Double x2, Double tol
   Double fc = fb;
   Double d = 0, e = 0;
   Integer passes = 0;
+  bool closed = false;
 
   while (passes < maxPasses) {
     ++passes;
@@ -39,7 +40,10 @@ RootResult FindRoot(const Objective& objective, Double x1, Double x2, Double tol
     }
     const Double tol1 = 2 * EPS * std::fabs(b) + 0.5 * tol;
     const Double xm = 0.5 * (c - b);
-    if (std::fabs(xm) <= tol1 || fb == 0) break;
+    if (std::fabs(xm) <= tol1 || fb == 0) {
+      closed = true;
+      break;
+    }
 
     if (std::fabs(e) >= tol1 && std::fabs(fa) > std::fabs(fb)) {
       const Double s = fb / fa;
@@ -76,5 +80,5 @@ RootResult FindRoot(const Objective& objective, Double x1, Double x2, Double tol
     if (b > x2) b = x2;
     fb = objective(b);
   }
-  return {b, fb, passes};
+  return {b, fb, passes, c, fc, closed};
 }

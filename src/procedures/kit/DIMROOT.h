@@ -11,6 +11,11 @@ struct RootResult {
   Double root = 0;      // the last trial point
   Double residual = 0;  // the objective at root
   Integer passes = 0;   // passes made (0 when maxPasses < 1)
+  // The other end of the last bracket and the objective there; closed is true when the search
+  // stopped because that bracket had shrunk to the tolerance (or the objective was 0).
+  Double counterpoint = 0;
+  Double counterResidual = 0;
+  bool closed = false;
 };
 
 // Brent's method on [x1, x2], without requiring a sign change between the ends and without

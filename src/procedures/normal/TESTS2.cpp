@@ -96,7 +96,10 @@ void LimitTwoSampleSearch(Double& lo, Double& hi) {
 
 Double ChiSquareLaw::Quantile(Double p) const { return ChiSquareQuantile(Single(p), f); }
 Double ChiSquareLaw::Cdf(Double x) const { return ChiSquareCdf(Single(x), f); }
-Double FLaw::Quantile(Double p) { return FQuantile(Single(p), f2, f1); }
+Double FLaw::Quantile(Double p) {
+  FQuantileDegrees(f2, f1);
+  return FQuantile(Single(p), f2, f1);
+}
 Double FLaw::Cdf(Double x) const { return FCdf(Single(x), f2, f1); }
 
 FLaw TwoSampleLaw(Integer k) {

@@ -27,8 +27,9 @@ Single SdDegreesOfFreedom(Double n);
 
 // Distributions of a sum of squares relative to its expectation: chi-square with f degrees of
 // freedom for one sample, F with (f2, f1) for the ratio of sample 2 to sample 1. Quantiles and
-// cdfs take the probability or value first; the F quantile may cap the degrees of freedom held
-// here, and the cdfs that follow use the capped values.
+// cdfs take the probability or value first. An F quantile holds the law to the degrees of
+// freedom it was computed with (capped at 1000 when the other is 10 or less), so that the cdfs
+// that follow describe the same law.
 struct ChiSquareLaw {
   Single f;
   Double Quantile(Double p) const;

@@ -108,6 +108,21 @@ TEST(FindRoot, PassLimitReturnsLastTrialPoint) {
   ASSERT_EQ(obj.calls.size(), 5u);
   EXPECT_EQ(r.root, obj.calls.back());
   EXPECT_EQ(r.residual, std::atan(r.root - 0.3));
+  EXPECT_FALSE(r.closed);
+}
+
+// A residual that steps over zero: the search closes its bracket on the step, and reports both
+// ends, on either side of it, with their residuals.
+TEST(FindRoot, StepResidualEndsWithTheBracketAroundTheStep) {
+  const auto step = [](Double n) { return n < 9.5 ? -0.005 : 0.003; };
+  RecordedObjective obj{step, {}};
+  const RootResult r = FindRoot(obj.AsObjective(), 3, 99999, Tol, 500);
+  EXPECT_TRUE(r.closed);
+  EXPECT_EQ(r.residual, step(r.root));
+  EXPECT_EQ(r.counterResidual, step(r.counterpoint));
+  EXPECT_LT(r.residual * r.counterResidual, 0);
+  EXPECT_LE(std::fabs(r.root - r.counterpoint), 2 * (2e-10 * 9.5 + 0.5 * Tol));
+  EXPECT_NEAR(r.root, 9.5, Tol);
 }
 
 TEST(FindRoot, StopsWithinHalfTolerancePlusRelativeTerm) {

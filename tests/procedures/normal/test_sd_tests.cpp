@@ -96,15 +96,14 @@ TEST_F(SdTests, NoEffectGivesThePowerOfTheLevel) {
 }
 
 // F quantiles cap a degree of freedom above 1000 when the other is 10 or less; the cdf that
-// follows uses the capped value.
+// follows uses the capped value, as the quantile does.
 TEST_F(SdTests, CappedDegreesOfFreedomCarryIntoTheCdf) {
   ApplyNormalDesign(SdDesign(3, 2, 1, 1, 0));
   TypeValues({0.05, 0, 1, 2, 8, 3000});
-  Single f2 = 2999, f1 = 7;
-  const Single critical = FQuantile(0.95f, f2, f1);
-  ASSERT_EQ(f2, 1000);
-  EXPECT_DOUBLE_EQ(FamilyResidual(), 1 - FCdf(Single(critical / 4.0), f2, f1));
-  EXPECT_NE(FamilyResidual(), 1 - FCdf(Single(critical / 4.0), 2999, f1));
+  const Single critical = FQuantile(0.95f, 2999, 7);
+  EXPECT_EQ(critical, FQuantile(0.95f, 1000, 7));
+  EXPECT_DOUBLE_EQ(FamilyResidual(), 1 - FCdf(Single(critical / 4.0), 1000, 7));
+  EXPECT_NE(FamilyResidual(), 1 - FCdf(Single(critical / 4.0), 2999, 7));
 }
 
 TEST_F(SdTests, ResidualIsPowerMinusRequiredPower) {

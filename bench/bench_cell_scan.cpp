@@ -1,0 +1,214 @@
+// Every position of a grid of random designs of every computing family, solved as a table cell
+// is solved (value check, search interval, root finder): the median, 99th percentile and worst
+// time per cell, with the design of the worst cell.
+//
+//   build/bench_cell_scan                   the timing scan
+//   build/bench_cell_scan --print-results   one line per cell (design, position, root, residual,
+//                                           shown text), to compare two builds cell by cell
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "design/INITSMP.h"
+#include "drivers/DIMCALC.h"
+#include "output/DIMGNRL.h"
+#include "output/NumberText.h"
+#include "procedures/kit/FamilyDispatch.h"
+#include "state/DIMGLOB.h"
+#include "state/StartUp.h"
+
+namespace {
+
+using Rng = std::mt19937;
+
+constexpr int DesignCount = 3000;
+constexpr unsigned Seed = 20261216;
+
+// The settings of a design as the selection form leaves them, and its typed values.
+struct Design {
+  bool test = false;       // a test procedure (Student t) rather than the Normal distribution
+  Integer testIndex = 0;   // 0 unpaired, 1 paired
+  Integer entry = 0;       // parameter-list entry of the Normal distribution
+  Integer procedure = 0;   // 0 Test, 1 Point Estimate, 2 Conf. Interval
+  Integer samples = 1, tails = 2;
+  bool left = false;
+  Integer choices[3] = {0, 0, 0};
+  bool boxes[2] = {false, false};
+  std::vector<Double> values;
+};
+
+Double Uniform(Rng& rng, Double lo, Double hi) { return std::uniform_real_distribution<Double>(lo, hi)(rng); }
+
+bool IsSampleSize(Integer index) { return G.ParLowLimit[index] == 3 && G.ParHighLimit[index] == 99999; }
+
+// Sample sizes from 3 to about 200, half of them 12 or less, where the distributions of the
+// standard-deviation designs work on their exact layer; other values about their defaults.
+Double RandomValue(Rng& rng, Integer index) {
+  if (IsSampleSize(index)) return rng() % 2 ? Uniform(rng, 3, 12) : Uniform(rng, 12, 200);
+  const Double typed = Val(G.ParDefault[index]);
+  if (typed == 0) return Uniform(rng, -0.3, 0.3);
+  const Double value = typed * Uniform(rng, 0.6, 1.6);
+  return std::clamp(value, G.ParLowLimit[index], G.ParHighLimit[index]);
+}
+
+void ApplySettings(const Design& d) {
+  G.TestSelected = ToFlag(d.test);
+  G.TestIndex = d.testIndex;
+  G.DistIndex = 0;
+  G.ParListIndex = d.entry;
+  G.Procedure = d.procedure;
+  G.NoOfSamples = d.samples;
+  G.NoOfTails = d.tails;
+  G.LeftTail = ToFlag(d.left);
+  G.OptionValue.fill(0);
+  InitDesignOptions();
+  for (Integer i = 0; i < G.NoOfChecks && i < 2; ++i) G.OptionValue[G.CheckOption[i]] = d.boxes[i] ? 1 : 0;
+  for (Integer k = 0; k < G.NoOfIntPar && k < 3; ++k) G.IntParChoice[G.IntParGroup[k]] = d.choices[k];
+  FamilyParameters();
+}
+
+void ApplyDesign(const Design& d) {
+  ApplySettings(d);
+  for (Integer i = 0; i <= G.LastPar; ++i) G.ParValues[i] = d.values[i];
+}
+
+// The required criterion (position 1) is the one the other values achieve, when there is one.
+void RequireAchievedCriterion() {
+  G.CalcPar = 1;
+  if (!FamilyCheck()) return;
+  const CalcParRoot found = SolveCalcPar();
+  if (RootAccepted(found) && !ShownAsNoValue(found.root)) G.ParValues[1] = found.root;
+}
+
+Design RandomDesign(Rng& rng) {
+  Design d;
+  d.test = rng() % 4 == 0;
+  d.testIndex = Integer(rng() % 2);
+  d.entry = Integer(rng() % 4);
+  d.procedure = d.test ? Integer(0) : Integer(rng() % 3);
+  d.samples = Integer(1 + rng() % 2);
+  // Estimations are one- or two-sided; intervals two-sided.
+  d.tails = d.procedure == 2 ? Integer(2) : d.procedure == 1 ? Integer(1 + rng() % 2) : Integer(1 + rng() % 3);
+  d.left = d.tails != 2 && rng() % 2 == 0;
+  for (Integer& c : d.choices) c = Integer(rng() % 2);
+  for (bool& b : d.boxes) b = rng() % 4 == 0;
+  ApplySettings(d);
+  d.samples = G.NoOfSamples;  // the t tests fix their number of samples
+  // Tests: values whose power is worth planning for.
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    for (Integer i = 2; i <= G.LastPar; ++i) G.ParValues[i] = RandomValue(rng, G.ParIndex[i]);
+    G.ParValues[0] = Val(G.ParDefault[G.ParIndex[0]]);
+    G.ParValues[1] = Val(G.ParDefault[G.ParIndex[1]]);
+    RequireAchievedCriterion();
+    if (d.procedure != 0 || (G.ParValues[1] > 0.3 && G.ParValues[1] < 0.97)) break;
+  }
+  d.values.assign(G.ParValues.begin(), G.ParValues.begin() + G.LastPar + 1);
+  return d;
+}
+
+std::vector<Design> DesignGrid() {
+  StartUp();
+  Rng rng(Seed);
+  std::vector<Design> designs;
+  designs.reserve(DesignCount);
+  while (designs.size() < DesignCount) {
+    Design d = RandomDesign(rng);
+    if (G.LastPar >= 1) designs.push_back(std::move(d));
+  }
+  return designs;
+}
+
+std::string Describe(const Design& d, Integer calcPar) {
+  char head[160];
+  std::snprintf(head, sizeof head, "%s entry %d proc %d samples %d tails %d%s choices %d%d%d boxes %d%d; solve %d;",
+                d.test ? (d.testIndex ? "paired t" : "unpaired t") : "Normal", d.entry, d.procedure, d.samples,
+                d.tails, d.left ? " left" : "", d.choices[0], d.choices[1], d.choices[2], d.boxes[0], d.boxes[1],
+                calcPar);
+  std::string text = head;
+  for (Double v : d.values) text += " " + ShortestText(v);
+  return text;
+}
+
+// One cell of a set-up design: the check and the search of the table and Calculation drivers.
+CalcParRoot SolveCell(Integer calcPar) {
+  G.CalcPar = calcPar;
+  if (!FamilyCheck()) return {NoValue, NoValue};
+  return SolveCalcPar();
+}
+
+std::string ShownText(const CalcParRoot& found) {
+  const Double x = RootAccepted(found) ? found.root : NoValue;
+  return ShownAsNoValue(x) ? "-" : Format(x, FormatForMagnitude(x));
+}
+
+void PrintResults() {
+  for (const Design& d : DesignGrid()) {
+    for (Integer k = 0; k < Integer(d.values.size()); ++k) {
+      ApplyDesign(d);
+      const CalcParRoot found = SolveCell(k);
+      std::printf("%s root %.17g residual %.17g shown %s\n", Describe(d, k).c_str(), found.root, found.residual,
+                  ShownText(found).c_str());
+    }
+  }
+}
+
+// The fastest of a few solves, so that a cell is not charged for the machine's interruptions.
+double MicrosecondsPerCell(const Design& d, Integer calcPar) {
+  using Clock = std::chrono::steady_clock;
+  double best = 1e300;
+  for (int run = 0; run < 5; ++run) {
+    ApplyDesign(d);
+    const auto start = Clock::now();
+    benchmark::DoNotOptimize(SolveCell(calcPar));
+    best = std::min(best, std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+  }
+  return best;
+}
+
+void BM_EveryCellOfTheDesignGrid(benchmark::State& state) {
+  const std::vector<Design> designs = DesignGrid();
+  std::vector<double> times;
+  std::string worstDesign;
+  for (auto _ : state) {
+    times.clear();
+    double worst = -1;
+    for (const Design& d : designs) {
+      for (Integer k = 0; k < Integer(d.values.size()); ++k) {
+        const double us = MicrosecondsPerCell(d, k);
+        times.push_back(us);
+        if (us > worst) {
+          worst = us;
+          worstDesign = Describe(d, k);
+        }
+      }
+    }
+  }
+  std::sort(times.begin(), times.end());
+  const auto at = [&](double q) { return times[std::size_t(q * double(times.size() - 1))]; };
+  state.counters["cells"] = double(times.size());
+  state.counters["median_us"] = at(0.5);
+  state.counters["p99_us"] = at(0.99);
+  state.counters["worst_us"] = times.back();
+  state.SetLabel("worst: " + worstDesign);
+}
+BENCHMARK(BM_EveryCellOfTheDesignGrid)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--print-results") == 0) {
+    PrintResults();
+    return 0;
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
