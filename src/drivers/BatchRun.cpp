@@ -1,5 +1,6 @@
 #include "drivers/BatchRun.h"
 
+#include <array>
 #include <charconv>
 #include <optional>
 #include <ostream>
@@ -7,8 +8,12 @@
 
 #include "drivers/DIMCALC.h"
 #include "drivers/MonteCarloBatch.h"
+#include "drivers/POWERINT.h"
 #include "drivers/SessionFile.h"
+#include "forms/FrmShowPar.h"
 #include "output/DIMGNRL.h"
+#include "output/DIMPRINTCOPY.h"
+#include "platform/CharacterSurface.h"
 #include "platform/Platform.h"
 #include "state/DIMGLOB.h"
 #include "state/Sessions.h"
@@ -19,30 +24,43 @@ namespace {
 constexpr const char* Usage =
     "Usage:\n"
     "  vexalor-batch [--set \"LABEL=VALUE\"]... [--solve \"LABEL\"] [--write OUT.dim] FILE.dim\n"
+    "  vexalor-batch [--set \"LABEL=VALUE\"]... [--y LABEL] [--x LABEL] [--z LABEL]\n"
+    "                [--x-range \"MIN MAX STEP\"] [--z-values \"V1 V2 ...\"] [--write OUT.dim] FILE.dim\n"
     "  vexalor-batch [--set \"LABEL=VALUE\"]... [--simulations N] [--seed S]\n"
-    "                [--plan \"A1; A2; ...\"] MONTE.dim\n"
+    "                [--plan \"A1; A2; ...\"] FILE.dim\n"
     "  vexalor-batch --list-parameters\n"
     "  vexalor-batch --help\n"
     "\n"
-    "Opens FILE.dim, a parameter-settings file saved by Vexalor, as the Open command does,\n"
-    "and calculates as a click on the button of the parameter to calculate does.\n"
+    "Opens FILE.dim, a parameter-settings file saved by Vexalor, as the Open command does.\n"
+    "A Calculation is calculated as a click on the button of the parameter to calculate\n"
+    "does; a Table or Graph is recalculated as a click on OK of its parameter form does.\n"
     "\n"
     "  --set \"LABEL=VALUE\"  types VALUE into the field of the parameter labelled LABEL\n"
-    "                       (its button caption without \"&\"); may be given many times\n"
-    "  --solve \"LABEL\"      calculates the parameter labelled LABEL instead of the one\n"
-    "                       the file was saved with\n"
-    "  --write OUT.dim      saves the session after the calculation, as Save As does\n"
+    "                       (its label without \"&\"); may be given many times. In a Table\n"
+    "                       or Graph only the fixed parameters have fields\n"
+    "  --solve \"LABEL\"      Calculation: calculates the parameter labelled LABEL instead\n"
+    "                       of the one the file was saved with\n"
+    "  --y, --x, --z LABEL  Table or Graph: chooses the parameter to calculate, the one\n"
+    "                       stepped along x, the one taking the z values (a parameter that\n"
+    "                       holds another role swaps with it, as in the form's lists)\n"
+    "  --x-range \"MIN MAX STEP\"  Table or Graph: types the first x, the last x and the step\n"
+    "  --z-values \"V1 V2 ...\"    Table or Graph: types the z values, separated by blanks\n"
+    "  --write OUT.dim      saves the session after the calculation, as Save As does (a\n"
+    "                       Table or Graph only when its series was produced)\n"
     "  --list-parameters    prints the parameter catalogue, one tab-separated line per\n"
     "                       index 0 to 225: index, label, value text, x from, x to, x step,\n"
     "                       z values, low limit, high limit\n"
     "\n"
-    "Output: the design line, then one line per parameter: its label, a tab and the text of\n"
-    "its field after the calculation; the calculated parameter's line ends with a tab and\n"
-    "\"*\". Messages the desktop program shows in a box go to standard error as lines\n"
-    "starting \"message: \".\n"
+    "Output of a Calculation: the design line, then one line per parameter: its label, a tab\n"
+    "and the text of its field after the calculation; the calculated parameter's line ends\n"
+    "with a tab and \"*\". Output of a Table or Graph: the table as Edit Copy puts it on the\n"
+    "clipboard (title lines, then blocks of z columns; columns separated by tabs, \"-\" for a\n"
+    "cell without a value). Messages the desktop program shows in a box go to standard error\n"
+    "as lines starting \"message: \".\n"
     "\n"
-    "Exit status: 0 a value was found, 3 the calculated field shows \"-\", 2 the file cannot\n"
-    "be read or holds no design, a label is unknown, or the arguments are wrong.\n"
+    "Exit status: 0 a value was found or a table produced, 3 the calculated field shows \"-\"\n"
+    "or the series was refused (its message on standard error), 2 the file cannot be read or\n"
+    "holds no design, a label is unknown, or the arguments are wrong.\n"
     "\n"
     "A Monte Carlo Simulation file runs the simulation with the plan the interim-analysis\n"
     "form proposes for the stored design and values, and prints its Copy text (tab-separated\n"
@@ -56,14 +74,13 @@ constexpr const char* Usage =
     "                       only), reject-H0 probability, accept-H0 probability (may be left\n"
     "                       out: never stop early for acceptance; the final analysis has none)\n"
     "Exit status: 0 the run completed, 3 the plan or the design was refused (its message on\n"
-    "standard error), 2 as above.\n"
-    "Table and Graph files are refused.\n";
+    "standard error), 2 as above.\n";
 
 // Message boxes as single lines on the error stream; questions get their default answer and
 // file dialogs are cancelled.
 class StreamPlatform : public Platform {
  public:
-  explicit StreamPlatform(std::ostream& stream) : err(stream), previous(platform()) { SetPlatform(this); }
+  explicit StreamPlatform(std::ostream& err) : err(err), previous(platform()) { SetPlatform(this); }
   ~StreamPlatform() override { SetPlatform(&previous); }
 
   MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, MsgIcon, const std::string&) override {
@@ -93,6 +110,9 @@ class StreamPlatform : public Platform {
 struct BatchOptions {
   std::vector<std::pair<std::string, std::string>> sets;  // label, value text
   std::optional<std::string> solve;
+  std::array<std::optional<std::string>, 3> roles;  // --y, --x, --z
+  std::optional<std::string> xRange;
+  std::optional<std::string> zValues;
   std::optional<std::string> write;
   std::optional<std::string> file;
   MonteCarloBatchOptions simulation;
@@ -100,6 +120,34 @@ struct BatchOptions {
   bool listParameters = false;
   bool help = false;
 };
+
+bool SeriesOptionGiven(const BatchOptions& o) {
+  return o.roles[0] || o.roles[1] || o.roles[2] || o.xRange || o.zValues;
+}
+
+// The option that takes one value, or nullptr.
+std::optional<std::string>* SingleValueOption(BatchOptions& o, const std::string& arg) {
+  if (arg == "--solve") return &o.solve;
+  if (arg == "--write") return &o.write;
+  if (arg == "--y") return &o.roles[0];
+  if (arg == "--x") return &o.roles[1];
+  if (arg == "--z") return &o.roles[2];
+  if (arg == "--x-range") return &o.xRange;
+  if (arg == "--z-values") return &o.zValues;
+  return nullptr;
+}
+
+// The blank-separated words of an x range.
+std::vector<std::string> XRangeTexts(const std::string& range) {
+  std::vector<std::string> words;
+  std::size_t at = 0;
+  while ((at = range.find_first_not_of(' ', at)) != std::string::npos) {
+    const std::size_t end = range.find(' ', at);
+    words.push_back(range.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}
 
 // A whole number of the type from all of text, or nothing.
 template <typename Number>
@@ -123,7 +171,8 @@ std::string ParseSimulationOption(const std::string& arg, const std::string& val
     if (!sim.seed) return "--seed needs a whole number from 0 to 18446744073709551615, not \"" + value + "\"";
   } else {
     const std::optional<long> n = WholeNumber<long>(value);
-    if (!n || *n < 1 || *n > 99999999) return "--simulations needs a whole number from 1 to 99999999, not \"" + value + "\"";
+    if (!n || *n < 1 || *n > 99999999)
+      return "--simulations needs a whole number from 1 to 99999999, not \"" + value + "\"";
     sim.simulations = *n;
   }
   return "";
@@ -133,7 +182,8 @@ std::string ParseSimulationOption(const std::string& arg, const std::string& val
 std::string ParseArguments(const std::vector<std::string>& args, BatchOptions& options) {
   for (std::size_t k = 0; k < args.size(); ++k) {
     const std::string& arg = args[k];
-    const bool takesValue = arg == "--set" || arg == "--solve" || arg == "--write" ||
+    const bool takesValue = arg == "--set" || arg == "--solve" || arg == "--write" || arg == "--y" ||
+                            arg == "--x" || arg == "--z" || arg == "--x-range" || arg == "--z-values" ||
                             arg == "--simulations" || arg == "--seed" || arg == "--plan";
     if (takesValue && k + 1 == args.size()) return arg + " needs a value";
     if (arg == "--help") {
@@ -145,12 +195,11 @@ std::string ParseArguments(const std::vector<std::string>& args, BatchOptions& o
       const std::size_t equals = setting.find('=');
       if (equals == std::string::npos) return "--set needs LABEL=VALUE, not \"" + setting + "\"";
       options.sets.emplace_back(setting.substr(0, equals), setting.substr(equals + 1));
-    } else if (arg == "--solve" || arg == "--write") {
-      std::optional<std::string>& target = arg == "--solve" ? options.solve : options.write;
-      if (target) return arg + " is given twice";
-      target = args[++k];
     } else if (arg == "--simulations" || arg == "--seed" || arg == "--plan") {
       if (std::string problem = ParseSimulationOption(arg, args[++k], options); !problem.empty()) return problem;
+    } else if (std::optional<std::string>* target = SingleValueOption(options, arg)) {
+      if (*target) return arg + " is given twice";
+      *target = args[++k];
     } else if (arg.rfind("--", 0) == 0) {
       return "unknown option " + arg;
     } else if (options.file) {
@@ -160,8 +209,10 @@ std::string ParseArguments(const std::vector<std::string>& args, BatchOptions& o
     }
   }
   if (options.help) return "";
-  const bool anythingElse =
-      options.file || options.solve || options.write || !options.sets.empty() || options.simulationOptions;
+  if (options.xRange && XRangeTexts(*options.xRange).size() != 3)
+    return "--x-range needs three numbers \"MIN MAX STEP\", not \"" + *options.xRange + "\"";
+  const bool anythingElse = options.file || options.solve || options.write || !options.sets.empty() ||
+                            SeriesOptionGiven(options) || options.simulationOptions;
   if (options.listParameters && anythingElse) return "--list-parameters takes no other arguments";
   if (!options.listParameters && !options.file) return "no file given";
   return "";
@@ -182,14 +233,12 @@ void ListParameters(std::ostream& out) {
   }
 }
 
-// The window the opened session is shown in.
+// The window the opened Calculation is shown in.
 FrmCalc& Window() { return *CurrentCalcWindow(); }
 
-std::string PositionLabel(Integer position) {
-  return StripAccelerator(Window().cmdParLabel[position].Caption);
-}
+std::string PositionLabel(Integer position) { return StripAccelerator(G.ParLabel[G.ParIndex[position]]); }
 
-// The position whose button caption without "&" is the label, or -1.
+// The position whose label without "&" is the label, or -1.
 Integer PositionOfLabel(const std::string& label) {
   for (Integer i = 0; i <= G.LastPar; ++i)
     if (PositionLabel(i) == label) return i;
@@ -202,28 +251,33 @@ std::string UnknownLabel(const std::string& label) {
   return "no parameter labelled \"" + label + "\" (labels: " + labels + ")";
 }
 
-const char* KindName(Integer kind) {
-  switch (kind) {
-    case KindTable: return "Table";
-    case KindGraph: return "Graph";
-    default: return "Monte Carlo Simulation";
-  }
-}
+bool IsSeriesKind(Integer kind) { return kind == KindTable || kind == KindGraph; }
 
-// Opens the file as a new session; returns why it cannot be calculated, or "".
-std::string OpenCalculation(std::string fileName) {
-  switch (ReadSessionFile(fileName)) {
+// Opens the file as a new session without recalculating it; returns why it cannot be
+// calculated, or "".
+std::string OpenSession(std::string fileName) {
+  switch (RestoreSessionFile(fileName)) {
     case ReadOutcome::Refused: return "cannot read " + fileName;
     case ReadOutcome::NoDesign: return fileName + " holds no design";
     case ReadOutcome::Opened: break;
   }
   const Integer kind = G.Sessions[G.CurSession].Kind;
+  // A Monte Carlo design without simulation is refused by the run, with its message.
   if (kind == KindMonteCarlo) return "";
-  if (kind != KindCalculation)
-    return fileName + " holds a " + KindName(kind) +
-           " session; vexalor-batch handles Calculation and Monte Carlo Simulation sessions";
   // A stored design whose parameter list is not available any more restores without one.
   if (G.LastPar == 0) return fileName + " holds a design that cannot be calculated";
+  return "";
+}
+
+// The options that belong to the other kinds of session; "" when none is given.
+std::string OptionsForOtherKind(const BatchOptions& options, Integer kind) {
+  if (kind == KindMonteCarlo && (options.solve || options.write || SeriesOptionGiven(options)))
+    return "--solve, --write and the table options are not for Monte Carlo Simulation files";
+  if (kind != KindMonteCarlo && options.simulationOptions)
+    return "--simulations, --seed and --plan are for Monte Carlo Simulation files";
+  if (IsSeriesKind(kind) && options.solve) return "--solve is for Calculation files; a table uses --y";
+  if (!IsSeriesKind(kind) && SeriesOptionGiven(options))
+    return "--y, --x, --z, --x-range and --z-values are for Table and Graph files";
   return "";
 }
 
@@ -254,18 +308,14 @@ int Refuse(std::ostream& err, const std::string& reason) {
   return BatchRefused;
 }
 
-int SolveFile(const BatchOptions& options, std::ostream& out, std::ostream& err) {
-  const std::string problem = OpenCalculation(*options.file);
-  if (!problem.empty()) return Refuse(err, problem);
-  if (G.Sessions[G.CurSession].Kind == KindMonteCarlo) {
-    if (options.solve || options.write)
-      return Refuse(err, "--solve and --write apply to Calculation files, not to a Monte Carlo Simulation");
-    MonteCarloBatchOptions simulation = options.simulation;
-    simulation.sets = options.sets;
-    return RunMonteCarloBatch(simulation, out, err);
-  }
-  if (options.simulationOptions)
-    return Refuse(err, "--simulations, --seed and --plan apply to Monte Carlo Simulation files");
+bool Write(const BatchOptions& options) {
+  if (!options.write) return true;
+  StoreSession();
+  std::string name = *options.write;
+  return WriteSessionFile(name);
+}
+
+int SolveCalculation(const BatchOptions& options, std::ostream& out, std::ostream& err) {
   Integer solve = G.CalcPar;
   if (options.solve) {
     solve = PositionOfLabel(*options.solve);
@@ -275,12 +325,82 @@ int SolveFile(const BatchOptions& options, std::ostream& out, std::ostream& err)
     return Refuse(err, UnknownLabel(unknown));
   cmdParLabel_Click(G.CurCalcForm, solve);
   PrintCalculation(out);
-  if (options.write) {
-    StoreSession();
-    std::string name = *options.write;
-    if (!WriteSessionFile(name)) return BatchRefused;
-  }
+  if (!Write(options)) return BatchRefused;
   return FieldText(G.CalcPar) == "-" ? BatchNoValue : BatchValueFound;
+}
+
+void TypeInto(TextBox& box, const std::string& text) {
+  box.Text = text;
+  frmShowPar_ValueChange(box);
+}
+
+// The fixed row of the parameter form labelled label, or nullptr.
+TextBox* FixedRowBox(const std::string& label) {
+  for (int row = 0; row <= G.LastPar - 3 && row < ParFormFixedRows; ++row)
+    if (StripAccelerator(frmShowPar.lblParLabel[row].Caption) == label) return &frmShowPar.txtParValue[row];
+  return nullptr;
+}
+
+std::string NotFixed(const std::string& label) {
+  std::string fixed;
+  for (int row = 0; row <= G.LastPar - 3 && row < ParFormFixedRows; ++row)
+    fixed += (row ? ", " : "") + StripAccelerator(frmShowPar.lblParLabel[row].Caption);
+  return "\"" + label + "\" is not a fixed parameter of the series (fixed: " + fixed + ")";
+}
+
+// The options as the user would set the parameter form: roles through the lists, then the
+// x range and z values, then the fixed values. Returns "" or what is wrong.
+std::string SetUpSeries(const BatchOptions& options) {
+  for (Integer k = 0; k < 3; ++k) {
+    if (!options.roles[k]) continue;
+    const Integer position = PositionOfLabel(*options.roles[k]);
+    if (position < 0) return UnknownLabel(*options.roles[k]);
+    frmShowPar.cbYXZPar[k].ListIndex = position;
+    cbYXZPar_Click(k);
+  }
+  if (options.xRange) {
+    const std::vector<std::string> range = XRangeTexts(*options.xRange);
+    TypeInto(frmShowPar.txtXminValue, range[0]);
+    TypeInto(frmShowPar.txtXmaxValue, range[1]);
+    TypeInto(frmShowPar.txtXstepValue, range[2]);
+  }
+  if (options.zValues) TypeInto(frmShowPar.txtZValue, *options.zValues);
+  for (const auto& [label, value] : options.sets) {
+    TextBox* box = FixedRowBox(label);
+    if (box == nullptr) return PositionOfLabel(label) < 0 ? UnknownLabel(label) : NotFixed(label);
+    TypeInto(*box, value);
+  }
+  return "";
+}
+
+// The table's text with "\n" line breaks.
+std::string TableText() {
+  // A Graph keeps no table format: its series is shown with the automatic decimals.
+  if (G.Sessions[G.CurSession].Kind == KindGraph) G.TableDecimals = -1;
+  CharacterSurface surface;
+  ApplyOutputFont(surface);
+  return ReplaceText(TableOutputText(surface), "\r\n", "\n");
+}
+
+int ComputeTable(const BatchOptions& options, std::ostream& out, std::ostream& err) {
+  if (const std::string problem = SetUpSeries(options); !problem.empty()) return Refuse(err, problem);
+  frmShowPar_cmdOK_Click();
+  if (!IsTrue(G.ResultValid)) return BatchNoValue;
+  out << TableText();
+  return Write(options) ? BatchValueFound : BatchRefused;
+}
+
+int SolveFile(const BatchOptions& options, std::ostream& out, std::ostream& err) {
+  const std::string problem = OpenSession(*options.file);
+  if (!problem.empty()) return Refuse(err, problem);
+  const Integer kind = G.Sessions[G.CurSession].Kind;
+  if (const std::string wrong = OptionsForOtherKind(options, kind); !wrong.empty()) return Refuse(err, wrong);
+  if (kind == KindMonteCarlo) {
+    MonteCarloBatchOptions simulation = options.simulation;
+    simulation.sets = options.sets;
+    return RunMonteCarloBatch(simulation, out, err);
+  }
+  return IsSeriesKind(kind) ? ComputeTable(options, out, err) : SolveCalculation(options, out, err);
 }
 
 }  // namespace

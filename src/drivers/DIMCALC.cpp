@@ -8,6 +8,7 @@
 #include "forms/FrmShowPar.h"
 #include "forms/SessionWindows.h"
 #include "output/DIMGNRL.h"
+#include "drivers/POWERINT.h"
 #include "procedures/kit/DIMROOT.h"
 #include "procedures/kit/FamilyDispatch.h"
 #include "state/DIMGLOB.h"
@@ -127,7 +128,10 @@ void LayoutSessionWindow() {
   switch (G.Sessions[G.CurSession].Kind) {
     case KindCalculation: LayoutCalcWindow(); break;
     case KindTable:
-    case KindGraph: UnloadForm(frmShowPar); break;
+    case KindGraph:
+      UnloadForm(frmShowPar);
+      LayoutParForm();
+      break;
     case KindMonteCarlo:
       UnloadForm(frmShowPar);
       UnloadForm(frmShowIntPar);

@@ -7,6 +7,7 @@
 #include "drivers/MonteCarloEngine.h"
 #include "drivers/MonteCarloForms.h"
 #include "output/DIMGNRL.h"
+#include "output/DIMPRINTCOPY.h"
 #include "output/MonteCarloOutput.h"
 #include "platform/CharacterSurface.h"
 #include "state/DIMGLOB.h"
@@ -96,6 +97,7 @@ void ApplyPlan(const std::string& plan) {
 std::string OutputText() {
   MonteCarloTitleLines();
   CharacterSurface surface;
+  ApplyOutputFont(surface);
   return ReplaceText(MonteCarloOutputText(surface), G.CrLf, "\n");
 }
 

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "design/DIMGETPAR.h"
+#include "drivers/POWERINT.h"
 #include "drivers/SETOTHER.h"
 #include "drivers/SessionFormat.h"
 #include "platform/Platform.h"
@@ -119,7 +120,7 @@ bool WriteSessionFile(std::string& fileName) {
   return true;
 }
 
-ReadOutcome ReadSessionFile(std::string& fileName) {
+ReadOutcome RestoreSessionFile(std::string& fileName) {
   std::string reason;
   const std::string bytes = ReadRecordBytes(fileName, reason);
   DecodedRecord decoded;
@@ -143,6 +144,17 @@ ReadOutcome ReadSessionFile(std::string& fileName) {
   RestoreSession();
   G.SessionFlags[G.CurSession].Changed = FalseFlag;
   return ReadOutcome::Opened;
+}
+
+ReadOutcome ReadSessionFile(std::string& fileName) {
+  const ReadOutcome outcome = RestoreSessionFile(fileName);
+  const Integer kind = outcome == ReadOutcome::Opened ? G.Sessions[G.CurSession].Kind : Integer(-1);
+  if (kind == KindTable || kind == KindGraph) {
+    ComputeSeries();
+    // A refusal has shown its message; nothing else is waiting for it.
+    G.AbortFlag = FalseFlag;
+  }
+  return outcome;
 }
 
 std::string ProposedFileName() {

@@ -19,6 +19,10 @@ enum class ReadOutcome { Opened, NoDesign, Refused };
 // Reads the file's record; if it holds a design, it becomes a new session of its kind, restored
 // and laid out. A file without a design changes nothing; a damaged or unreadable one is refused
 // with a message and adds no session.
+ReadOutcome RestoreSessionFile(std::string& fileName);
+
+// RestoreSessionFile; a Table or Graph then recalculates its series and shows it (a refusal of
+// the series shows its message and leaves the window empty).
 ReadOutcome ReadSessionFile(std::string& fileName);
 
 // The name the save dialog proposes for the current session: Calc1.dim, Table2.dim, Graph1.dim,

@@ -1,9 +1,11 @@
 #pragma once
 // The small control types that form structs are built from. They hold what a window shows;
 // the Qt shell mirrors them, the core reads and writes them as the program's routines do.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/Surface.h"
 #include "state/Types.h"
 
 // Background colours of text boxes: classic palette indexes, or the platform's own.
@@ -68,6 +70,23 @@ struct ProgressBar : Control {
   int Min = 0, Max = 100, Value = 0;
 };
 
+// A drop-down list whose text can also be typed.
+struct ComboBox : Control {
+  std::vector<std::string> Items;
+  int ListIndex = -1;
+  std::string Text;
+};
+
+// Values run from Min to Max (Max may be below Min); Value is the thumb's place.
+struct ScrollBar : Control {
+  int Min = 0, Max = 0, Value = 0;
+};
+
+// A picture the core draws on; the platform makes its surface on first use (PictureSurface).
+struct PictureBox : Control {
+  std::shared_ptr<Surface> Picture;
+};
+
 struct MenuItem {
   std::string Caption;
   bool Enabled = true;
@@ -85,6 +104,14 @@ struct Form : Control {
   bool Loaded = false;
   int HelpContextID = 0;  // context of the help file opened by F1
 };
+
+// Puts a control at its place and size (twips).
+inline void Place(Control& control, int left, int top, int width, int height) {
+  control.Left = left;
+  control.Top = top;
+  control.Width = width;
+  control.Height = height;
+}
 
 // Unloading a form that exists once: it is gone from the screen until it is loaded again.
 inline void UnloadForm(Form& form) {

@@ -13,12 +13,6 @@ constexpr int OptionPitch = 300;  // distance between stacked options inside a f
 constexpr int ColumnWidth = 3240;
 constexpr int SecondColumn = Margin + ColumnWidth + 120;
 
-void Place(Control& c, int left, int top, int width, int height) {
-  c.Left = left;
-  c.Top = top;
-  c.Width = width;
-  c.Height = height;
-}
 
 // Options stacked inside a frame, in frame coordinates.
 template <size_t N>

@@ -9,13 +9,6 @@ constexpr int LabelHeight = 255;
 constexpr int BoxWidth = 1000, BoxHeight = 288;
 constexpr int RowPitch = 360;
 
-void Place(Control& c, int left, int top, int width, int height) {
-  c.Left = left;
-  c.Top = top;
-  c.Width = width;
-  c.Height = height;
-}
-
 }  // namespace
 
 FrmShowIntPar::FrmShowIntPar() {

@@ -1,3 +1,4 @@
+#include "forms/FrmEditTable.h"
 #include "forms/FrmShowIntPar.h"
 #include "forms/FrmShowPar.h"
 #include "forms/FrmShowSmp.h"
@@ -5,3 +6,4 @@
 FrmShowSmp frmShowSmp;
 FrmShowPar frmShowPar;
 FrmShowIntPar frmShowIntPar;
+FrmEditTable frmEditTable;

@@ -5,7 +5,7 @@
 
 #include "drivers/MonteCarloForms.h"
 #include "output/DIMGNRL.h"
-#include "output/TextPadding.h"
+#include "output/DIMPRINTCOPY.h"
 #include "platform/Surface.h"
 #include "state/DIMGLOB.h"
 
@@ -53,15 +53,15 @@ std::string SetUpBlock(const Surface& s, const std::string& resRef) {
   const std::string& cell = c[1];
   const std::string hr = c[1] + Tab + c[2] + Tab + c[3] + Tab + c[4];
   const std::string first = f.lblAnalysis[1].Caption + "0 ";
-  const std::string centred = PadToWidth(s, resRef, first + Tab + hr, " ", 3);
+  const std::string centred = PadToWidth(s, resRef, first + Tab + hr, " ", PadMode::BothSides);
   const std::string indent = centred.substr(0, centred.find_first_not_of(' '));
 
-  std::string text = indent + PadToWidth(s, first, "", " ", 1) + Tab + hr + G.CrLf;
+  std::string text = indent + PadToWidth(s, first, "", " ", PadMode::AppendEnd) + Tab + hr + G.CrLf;
   for (int i = 0; i <= k; ++i) {
-    text += indent + PadToWidth(s, first, f.lblAnalysis[i].Caption, " ", 1);
+    text += indent + PadToWidth(s, first, f.lblAnalysis[i].Caption, " ", PadMode::AppendEnd);
     const std::string size2 = times ? "" : f.txtSize2[i].Text;
     for (const std::string* box : {&f.txtSize1[i].Text, &size2, &f.txtRejectH0[i].Text, &f.txtAcceptH0[i].Text})
-      text += Tab + PadToWidth(s, cell, *box, " ", 1);
+      text += Tab + PadToWidth(s, cell, *box, " ", PadMode::AppendEnd);
     text += G.CrLf;
   }
   return text + G.CrLf + G.CrLf;
@@ -70,21 +70,21 @@ std::string SetUpBlock(const Surface& s, const std::string& resRef) {
 std::string ResultsBlock(const Surface& s, const FrmMonte& w, const Columns& col) {
   const int k = G.NoOfInterim;
   std::string text = PadToWidth(s, col.Reference(),
-                                "Results of " + w.lblSimValue.Caption + " Monte Carlo Simulations.", " ", 3) +
+                                "Results of " + w.lblSimValue.Caption + " Monte Carlo Simulations.", " ", PadMode::BothSides) +
                      G.CrLf;
-  text += PadToWidth(s, col.h0, "", " ", 1) + Tab + PadToWidth(s, col.h1, w.lblSignLevel.Caption, " ", 1) + Tab +
-          PadToWidth(s, col.h2, w.lblPower.Caption, " ", 1) + Tab +
-          PadToWidth(s, col.h3, w.lblPrAccept.Caption, " ", 1) + G.CrLf;
-  text += PadToWidth(s, col.h0, "Analysis No", " ", 1);
-  for (const std::string* h : {&col.h1, &col.h2, &col.h3}) text += Tab + PadToWidth(s, *h, col.sub, " ", 1);
+  text += PadToWidth(s, col.h0, "", " ", PadMode::AppendEnd) + Tab + PadToWidth(s, col.h1, w.lblSignLevel.Caption, " ", PadMode::AppendEnd) + Tab +
+          PadToWidth(s, col.h2, w.lblPower.Caption, " ", PadMode::AppendEnd) + Tab +
+          PadToWidth(s, col.h3, w.lblPrAccept.Caption, " ", PadMode::AppendEnd) + G.CrLf;
+  text += PadToWidth(s, col.h0, "Analysis No", " ", PadMode::AppendEnd);
+  for (const std::string* h : {&col.h1, &col.h2, &col.h3}) text += Tab + PadToWidth(s, *h, col.sub, " ", PadMode::AppendEnd);
   text += G.CrLf;
   const int lastRow = k >= 1 ? k + 1 : 0;
   for (int r = 0; r <= lastRow && r < MonteResultRows; ++r) {
     const std::string name = r < k ? std::to_string(r + 1) : w.lblInterimAnalysis[r].Caption;
-    text += PadToWidth(s, col.h0, name, " ", 1) + Tab +
-            PadToWidth(s, col.h1, w.lblSignEstimate[r].Caption, " ", 1) + Tab +
-            PadToWidth(s, col.h2, w.lblPowerEstimate[r].Caption, " ", 1) + Tab +
-            PadToWidth(s, col.h3, w.lblPrAcceptEstimate[r].Caption, " ", 1) + G.CrLf;
+    text += PadToWidth(s, col.h0, name, " ", PadMode::AppendEnd) + Tab +
+            PadToWidth(s, col.h1, w.lblSignEstimate[r].Caption, " ", PadMode::AppendEnd) + Tab +
+            PadToWidth(s, col.h2, w.lblPowerEstimate[r].Caption, " ", PadMode::AppendEnd) + Tab +
+            PadToWidth(s, col.h3, w.lblPrAcceptEstimate[r].Caption, " ", PadMode::AppendEnd) + G.CrLf;
   }
   return text;
 }

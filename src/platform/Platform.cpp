@@ -1,5 +1,8 @@
 #include "platform/Platform.h"
 
+#include "forms/Controls.h"
+#include "platform/CharacterSurface.h"
+
 #include <chrono>
 #include <ctime>
 
@@ -31,3 +34,10 @@ double Platform::Timer() {
 Platform& platform() { return *current; }
 
 void SetPlatform(Platform* p) { current = p ? p : &silentPlatform; }
+
+std::unique_ptr<Surface> Platform::NewPicture() { return std::make_unique<CharacterSurface>(); }
+
+Surface& PictureOf(PictureBox& box) {
+  if (!box.Picture) box.Picture = platform().NewPicture();
+  return *box.Picture;
+}

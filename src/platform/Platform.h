@@ -1,7 +1,11 @@
 #pragma once
 // What the core asks of its platform. The Qt shell, the batch tool and the tests each
 // install their own implementation with SetPlatform.
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/Surface.h"
 
 enum class MsgButtons { OK, OKCancel, YesNoCancel, YesNo };
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
@@ -14,6 +18,7 @@ enum class HelpRequest { Context = 1, HelpOnHelp = 4, Contents = 15, KeywordSear
 enum class WindowArrangement { Cascade, TileHorizontal, TileVertical, ArrangeIcons };
 
 struct Form;
+struct PictureBox;
 
 class Platform {
  public:
@@ -50,7 +55,14 @@ class Platform {
                                       const std::string& /*proposedName*/) {
     return "";
   }
+  // The names of the screen fonts, in the platform's order.
+  virtual std::vector<std::string> ScreenFonts() { return {}; }
+  // The surface of a new picture box; a character surface unless the platform draws pictures.
+  virtual std::unique_ptr<Surface> NewPicture();
 };
+
+// The surface of a picture box, made by the platform on first use.
+Surface& PictureOf(PictureBox& box);
 
 // The platform in use; a silent one that answers OK/Yes until another is installed.
 Platform& platform();

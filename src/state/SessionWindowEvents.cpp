@@ -8,6 +8,7 @@
 
 #include "drivers/SaveBeforeClose.h"
 #include "forms/FrmMain.h"
+#include "output/TableWindows.h"
 #include "forms/FrmShowIntPar.h"
 #include "forms/FrmShowPar.h"
 #include "forms/FrmShowSmp.h"
@@ -122,6 +123,7 @@ void ActivateSessionWindow(Integer kind, Integer winIndex) {
       StoreSession();
       G.CurSession = session;
       ActivateSession(G.CurSession);
+      if (kind == KindTable) TableWindowActivated(winIndex);
     }
     // Re-entering a Calculation window always reloads its design from its record.
     if (kind == KindCalculation && G.Sessions[G.CurSession].LastPar > 0)

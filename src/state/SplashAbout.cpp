@@ -11,12 +11,6 @@ constexpr int VersionMajor = 1;
 constexpr int VersionMinor = 0;
 constexpr int VersionRevision = 8;
 
-void Place(Control& control, int left, int top, int width, int height) {
-  control.Left = left;
-  control.Top = top;
-  control.Width = width;
-  control.Height = height;
-}
 
 }  // namespace
 

@@ -1,6 +1,9 @@
 #include "ui/ControlMirror.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +27,21 @@ void MirrorPlaceAndState(QWidget& widget, const Control& control, const QRect& p
 void MirrorCaption(QAbstractButton& button, const std::string& caption) {
   const QString text = QStr(caption);
   if (button.text() != text) button.setText(text);
+}
+
+QStringList ItemTexts(const std::vector<std::string>& items) {
+  QStringList texts;
+  for (const std::string& item : items) texts << QStr(item);
+  return texts;
+}
+
+void MirrorItems(QComboBox& box, const std::vector<std::string>& items) {
+  const QStringList texts = ItemTexts(items);
+  bool same = box.count() == texts.size();
+  for (int row = 0; same && row < box.count(); ++row) same = box.itemText(row) == texts[row];
+  if (same) return;
+  box.clear();
+  box.addItems(texts);
 }
 
 }  // namespace
@@ -88,6 +106,26 @@ void MirrorControl(QFrame& rule, const Line& control) {
   const QSize size = horizontal ? QSize(Pixels(std::abs(control.X2 - control.X1)), 2)
                                 : QSize(2, Pixels(std::abs(control.Y2 - control.Y1)));
   MirrorPlaceAndState(rule, control, QRect(from, size));
+}
+
+void MirrorControl(QComboBox& list, const ListBox& control) {
+  MirrorControl(static_cast<QWidget&>(list), control);
+  const QSignalBlocker quiet(list);
+  MirrorItems(list, control.Items);
+  if (list.currentIndex() != control.ListIndex) list.setCurrentIndex(control.ListIndex);
+}
+
+void MirrorControl(QComboBox& box, const ComboBox& control) {
+  MirrorControl(static_cast<QWidget&>(box), control);
+  const QSignalBlocker quiet(box);
+  MirrorItems(box, control.Items);
+  if (box.currentText() != QStr(control.Text)) box.setEditText(QStr(control.Text));
+}
+
+void MirrorControl(QProgressBar& bar, const ProgressBar& control) {
+  MirrorControl(static_cast<QWidget&>(bar), control);
+  bar.setRange(control.Min, control.Max);
+  bar.setValue(control.Value);
 }
 
 void MirrorControl(QLineEdit& edit, TextBox& box) {

@@ -6,6 +6,8 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QComboBox;
+class QProgressBar;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -22,6 +24,11 @@ void MirrorControl(QCheckBox& box, const CheckBox& control);
 void MirrorControl(QLabel& label, const Label& control);
 void MirrorControl(QListWidget& list, const ListBox& control);
 void MirrorControl(QPushButton& button, const CommandButton& control);
+// A drop-down list of the items (not editable) or an editable combo box showing Text.
+void MirrorControl(QComboBox& list, const ListBox& control);
+void MirrorControl(QComboBox& box, const ComboBox& control);
+// The text, and the focus when the core asked for it.
+void MirrorControl(QProgressBar& bar, const ProgressBar& control);
 // A line is shown as a sunken rule from (X1, Y1) to (X2, Y2).
 void MirrorControl(QFrame& rule, const Line& control);
 // A text box: its text (a corrected text keeps the cursor where the removed characters were),

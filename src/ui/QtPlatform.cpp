@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -9,6 +10,8 @@
 #include <QStringList>
 
 #include "ui/HelpViewer.h"
+#include "ui/QtSurface.h"
+#include "ui/frmMain.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -115,9 +118,18 @@ MsgAnswer QtPlatform::MsgBox(const std::string& text, MsgButtons buttons, MsgIco
 }
 
 void QtPlatform::DoEvents() {
-  if (beforeEvents) beforeEvents();
+  // What the running work has changed shows before the user's input is taken.
+  FrmMainWindow::AfterEvent();
   QApplication::processEvents();
 }
+
+std::vector<std::string> QtPlatform::ScreenFonts() {
+  std::vector<std::string> names;
+  for (const QString& family : QFontDatabase::families()) names.push_back(family.toStdString());
+  return names;
+}
+
+std::unique_ptr<Surface> QtPlatform::NewPicture() { return std::make_unique<QtSurface>(1, 1); }
 
 std::string QtPlatform::ProgramDirectory() {
   return QApplication::applicationDirPath().toStdString();

@@ -28,6 +28,8 @@ class QtPlatform : public Platform {
                               const std::string& proposedName) override;
   std::string GetSaveFileName(const std::string& filter, int filterIndex,
                               const std::string& proposedName) override;
+  std::vector<std::string> ScreenFonts() override;
+  std::unique_ptr<Surface> NewPicture() override;
 
   // Message boxes are modal to this window (the main window once it exists).
   void SetDialogParent(QWidget* parent) { dialogParent = parent; }
@@ -36,10 +38,6 @@ class QtPlatform : public Platform {
   // How the window of a form is shown modally.
   void RegisterModal(const Form* form, std::function<void()> show) { modalShows[form] = std::move(show); }
 
-  // What the shell does before a long run lets the event loop run (bring the windows in line
-  // with their forms).
-  void SetBeforeEvents(std::function<void()> refresh) { beforeEvents = std::move(refresh); }
-
   HelpViewer* Help() const { return help.get(); }
 
  private:
@@ -47,5 +45,4 @@ class QtPlatform : public Platform {
   QMdiArea* mdiArea = nullptr;
   std::map<const Form*, std::function<void()>> modalShows;
   std::unique_ptr<HelpViewer> help;
-  std::function<void()> beforeEvents;
 };

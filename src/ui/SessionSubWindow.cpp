@@ -23,8 +23,8 @@ void SessionSubWindow::Mirror() {
   const Form* form = FormState();
   if (form == nullptr) return;
   setWindowTitle(QStr(form->Caption));
-  // Session windows refuse input while a run goes on in another.
-  setEnabled(form->Enabled);
+  // Disabled while a series or simulation runs.
+  client->setEnabled(form->Enabled);
   // The user's changes of state reach the form at once (changeEvent); a difference is the core's.
   if (form->State != ShownState()) ShowState(form->State);
   const QRect wanted = PixelRect(*form);

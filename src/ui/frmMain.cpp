@@ -12,6 +12,8 @@
 #include "design/DIMINIT.h"
 #include "forms/FrmAboutBox.h"
 #include "forms/FrmShowIntPar.h"
+#include "forms/FrmEditTable.h"
+#include "forms/FrmShowPar.h"
 #include "forms/FrmShowSmp.h"
 #include "forms/FrmSplash.h"
 #include "forms/SessionWindows.h"
@@ -24,9 +26,11 @@
 #include "ui/Twips.h"
 #include "ui/frmAboutBox.h"
 #include "ui/frmCalc.h"
+#include "ui/frmEditTable.h"
 #include "ui/frmGraph.h"
 #include "ui/frmMonte.h"
 #include "ui/frmShowIntPar.h"
+#include "ui/frmShowPar.h"
 #include "ui/frmShowSmp.h"
 #include "ui/frmSplash.h"
 #include "ui/frmTable.h"
@@ -71,6 +75,8 @@ FrmMainWindow::FrmMainWindow(QtPlatform& platform)
       mdiArea(new QMdiArea),
       selection(new FrmShowSmpWindow(this)),
       interim(new FrmShowIntParWindow(this)),
+      parameters(new FrmShowParWindow(this)),
+      editTable(new FrmEditTableDialog(this)),
       splash(new FrmSplashWindow(this)),
       aboutBox(new FrmAboutBoxDialog(this)) {
   instance = this;
@@ -79,9 +85,8 @@ FrmMainWindow::FrmMainWindow(QtPlatform& platform)
   mdiArea->setBackground(QColor(128, 128, 128));
   platform.SetDialogParent(this);
   platform.SetMdiArea(mdiArea);
-  // A run shows its estimates each time it lets the event loop run.
-  platform.SetBeforeEvents([this] { Refresh(); });
   platform.RegisterModal(&frmAboutBox, [this] { aboutBox->ShowModal(); });
+  platform.RegisterModal(&frmEditTable, [this] { editTable->ShowModal(); });
 
   BuildMenu(frmMain.mnuFile, FileMenuClick);
   BuildMenu(frmMain.mnuEdit, EditMenuClick);
@@ -104,8 +109,8 @@ FrmMainWindow::~FrmMainWindow() {
   if (instance == this) instance = nullptr;
   platform.SetDialogParent(nullptr);
   platform.SetMdiArea(nullptr);
-  platform.SetBeforeEvents(nullptr);
   platform.RegisterModal(&frmAboutBox, [] {});
+  platform.RegisterModal(&frmEditTable, [] {});
 }
 
 void FrmMainWindow::AfterEvent() {
@@ -157,6 +162,7 @@ void FrmMainWindow::RefreshOnce() {
   if (!frmMain.Loaded) {
     selection->hide();
     interim->hide();
+    parameters->hide();
     splash->hide();
     if (platform.Help() != nullptr) platform.Help()->hide();
     close();
@@ -175,6 +181,7 @@ void FrmMainWindow::RefreshOnce() {
   const QPoint origin = mdiArea->viewport()->mapToGlobal(QPoint(0, 0));
   selection->Mirror(origin);
   interim->Mirror(origin);
+  parameters->Mirror(origin);
   splash->Mirror(origin);
 }
 
@@ -233,6 +240,7 @@ int FrmMainWindow::CurrentHelpContext() const {
   const QWidget* active = QApplication::activeWindow();
   if (active == selection) return frmShowSmp.HelpContextID;
   if (active == interim) return frmShowIntPar.HelpContextID;
+  if (active == parameters) return frmShowPar.HelpContextID;
   if (active == splash) return frmSplash.HelpContextID;
   if (const auto* view = qobject_cast<SessionSubWindow*>(mdiArea->activeSubWindow()))
     if (const Form* form = view->FormState()) return form->HelpContextID;
@@ -263,6 +271,7 @@ void FrmMainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     selection->hide();
     interim->hide();
+    parameters->hide();
     splash->hide();
     if (platform.Help() != nullptr) platform.Help()->hide();
     return;

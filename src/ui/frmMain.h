@@ -17,6 +17,8 @@ class QtPlatform;
 class SessionSubWindow;
 class FrmShowSmpWindow;
 class FrmShowIntParWindow;
+class FrmShowParWindow;
+class FrmEditTableDialog;
 class FrmSplashWindow;
 class FrmAboutBoxDialog;
 
@@ -37,6 +39,8 @@ class FrmMainWindow : public QMainWindow {
   SessionSubWindow* SessionView(Integer kind, Integer winIndex) const;
   FrmShowSmpWindow* SelectionWindow() const { return selection; }
   FrmShowIntParWindow* InterimWindow() const { return interim; }
+  FrmShowParWindow* ParameterWindow() const { return parameters; }
+  FrmEditTableDialog* EditTableDialog() const { return editTable; }
   FrmSplashWindow* SplashWindow() const { return splash; }
   FrmAboutBoxDialog* AboutBox() const { return aboutBox; }
   // The help topic F1 opens now: the highlighted menu item's or the active window's.
@@ -62,6 +66,8 @@ class FrmMainWindow : public QMainWindow {
   QMdiArea* mdiArea;
   FrmShowSmpWindow* selection;
   FrmShowIntParWindow* interim;
+  FrmShowParWindow* parameters;
+  FrmEditTableDialog* editTable;
   FrmSplashWindow* splash;
   FrmAboutBoxDialog* aboutBox;
   std::map<const Menu*, QMenu*> menus;

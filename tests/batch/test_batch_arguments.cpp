@@ -14,8 +14,9 @@ TEST_F(BatchTest, HelpExplainsEveryOptionAndTheExitStatuses) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   for (const char* part : {"--set \"LABEL=VALUE\"", "--solve \"LABEL\"", "--write OUT.dim",
-                           "--list-parameters", "message: ", "Exit status", "--simulations N", "--seed S",
-                           "--plan \"A1; A2; ...\"", "Table and Graph files are refused"})
+                           "--list-parameters", "message: ", "Exit status", "--y, --x, --z LABEL",
+                           "--x-range \"MIN MAX STEP\"", "--z-values \"V1 V2 ...\"", "--simulations N",
+                           "--seed S", "--plan \"A1; A2; ...\""})
     EXPECT_NE(r.out.find(part), std::string::npos) << part;
 }
 
@@ -30,6 +31,10 @@ TEST_F(BatchTest, WrongArgumentsAreExplainedOnOneLineWithStatus2) {
       {{"--write", "x.dim", "--write", "y.dim", "a.dim"}, "--write is given twice"},
       {{"a.dim", "b.dim"}, "more than one file given (a.dim, b.dim)"},
       {{"--list-parameters", "a.dim"}, "--list-parameters takes no other arguments"},
+      {{"--x-range", "1 2", "a.dim"}, "--x-range needs three numbers \"MIN MAX STEP\", not \"1 2\""},
+      {{"--y", "Power", "--y", "Alpha", "a.dim"}, "--y is given twice"},
+      {{"a.dim", "--z-values"}, "--z-values needs a value"},
+      {{"--list-parameters", "--z", "Power"}, "--list-parameters takes no other arguments"},
   };
   for (const Case& c : cases) {
     const BatchResult r = Run(c.args);
@@ -73,10 +78,6 @@ TEST_F(BatchTest, FilesThatCannotBeCalculatedAreRefusedWithStatus2) {
       {[](SessionRec& r) { r.LastPar = 0; }, "vexalor-batch: ", " holds no design\n"},
       {[](SessionRec& r) { r.TestIndex = 2; }, "vexalor-batch: ",
        " holds a design that cannot be calculated\n"},
-      {[](SessionRec& r) { r.Kind = KindTable; }, "vexalor-batch: ",
-       " holds a Table session; vexalor-batch handles Calculation and Monte Carlo Simulation sessions\n"},
-      {[](SessionRec& r) { r.Kind = KindGraph; }, "vexalor-batch: ",
-       " holds a Graph session; vexalor-batch handles Calculation and Monte Carlo Simulation sessions\n"},
   };
   for (const Case& c : cases) {
     SessionRec rec = UnpairedTCalculation();

@@ -56,10 +56,14 @@ TEST_F(ApplyDesignTest, TableSessionAsksForAutomaticDecimalsAndDoesNotSolve) {
   StartWithSession(KindTable);
   mnuTest_Click(TestUnpairedT);
   frmShowPar.Loaded = true;
+  frmShowPar.lblParLabel[9].Caption = "stale";
   cmdOK_Click();
   EXPECT_EQ(G.LastPar, 6);
   EXPECT_EQ(G.TableDecimals, -1);
-  EXPECT_FALSE(frmShowPar.Loaded);  // laid out afresh for the new design
+  // Laid out afresh for the new design.
+  EXPECT_TRUE(frmShowPar.Loaded);
+  EXPECT_EQ(frmShowPar.lblParLabel[9].Caption, "");
+  EXPECT_EQ(frmShowPar.cbYXZPar[0].Items.size(), 7u);
   EXPECT_FALSE(IsTrue(G.ResultValid));
   EXPECT_EQ(G.Sessions[1].LastPar, 0);
   EXPECT_FALSE(FocusRequest.has_value());

@@ -54,11 +54,17 @@ void RecordingSurface::Print(const std::string& text, bool newLine) {
   op.y1 = CurrentY;
   op.text = text;
   ops.push_back(op);
+  // Each line break in the text starts a new line, as on a real surface.
+  const int breaks = LineCount(text) - 1;
+  if (breaks > 0) {
+    CurrentX = ScaleLeft();
+    CurrentY += lineHeight * breaks;
+  } else {
+    CurrentX += TextWidth(text);
+  }
   if (newLine) {
     CurrentX = ScaleLeft();
     CurrentY += lineHeight;
-  } else {
-    CurrentX += TextWidth(text);
   }
 }
 

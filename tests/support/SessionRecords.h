@@ -37,6 +37,28 @@ inline SessionRec UnpairedTCalculation() {
   return r;
 }
 
+// A Table record of the same test: the power over sample size 1 from 10 to 50 by 10 for the H1
+// differences 0.5 and 0.8, with a standard deviation of 1.
+inline SessionRec UnpairedTTable() {
+  SessionRec r = UnpairedTCalculation();
+  r.Kind = KindTable;
+  r.Caption = "Table 1";
+  r.XPar = 5;
+  r.ZPar = 3;
+  r.XParIndex = 4;
+  r.ZParIndex = 62;
+  r.Xmin = "10";
+  r.Xmax = "50";
+  r.Xstep = "10";
+  r.Zvalues = "0.5 0.8";
+  r.FontName = "Arial";
+  r.FontSize = "9";
+  r.FontBold = 1;
+  r.TableColumns = 4;
+  r.TableDecimals = -1;
+  return r;
+}
+
 inline std::string ReadWholeFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

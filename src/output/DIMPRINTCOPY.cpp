@@ -1,0 +1,234 @@
+#include "output/DIMPRINTCOPY.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "drivers/POWERINT.h"
+#include "output/DIMGNRL.h"
+#include "output/TableWindows.h"
+#include "state/DIMGLOB.h"
+
+namespace {
+
+const std::string Tab = "\t";
+constexpr Rgb RuleColour{0, 0, 0};
+
+double Width(const Surface& s, const std::string& text) { return s.TextWidth(text); }
+
+const std::string& Wider(const Surface& s, const std::string& a, const std::string& b) {
+  return Width(s, b) > Width(s, a) ? b : a;
+}
+
+std::string WidestTitleLine(const Surface& s) {
+  std::string widest;
+  for (const std::string& line : G.TitleLines) widest = Wider(s, widest, line);
+  return widest;
+}
+
+std::string LeadingBlanks(const std::string& text) {
+  return text.substr(0, std::min(text.find_first_not_of(' '), text.size()));
+}
+
+std::string PositionLabel(Integer position) {
+  if (position < 0 || position > G.LastPar || position >= MaxPositions) return "";
+  return StripAccelerator(G.ParLabel[G.ParIndex[position]]);
+}
+
+// The table as the layouts see it: labels, patterns and the blocks of z columns.
+struct TableShape {
+  std::string xLabel, zLabel;
+  TablePatterns patterns;
+  Integer rows = 0;     // x values
+  Integer columns = 0;  // z values
+  Integer perBlock = 1;
+
+  Integer BlockEnd(Integer first) const { return std::min<Integer>(first + perBlock - 1, columns); }
+};
+
+// The series is recalculated if it is stale; nothing to lay out without one.
+bool CurrentTable(TableShape& t) {
+  ComputeSeries();
+  if (!IsTrue(G.ResultValid) || G.XValues.size() < 2 || G.ZValues.size() < 2) return false;
+  t.patterns = TableFormats();
+  t.xLabel = PositionLabel(G.XPar);
+  t.zLabel = PositionLabel(G.ZPar);
+  t.rows = static_cast<Integer>(G.XValues.size() - 1);
+  t.columns = static_cast<Integer>(G.ZValues.size() - 1);
+  t.perBlock = std::max<Integer>(G.TableColumns, 1);
+  return true;
+}
+
+Single Cell(Integer zColumn, Integer xRow) { return G.YValues[xRow][zColumn]; }
+
+// The reference of a block's z area: its cells separated by tabs, or the z label if wider.
+std::string ZReference(const Surface& s, const TableShape& t, const std::string& cellRef, Integer count) {
+  std::string zRef = cellRef;
+  for (Integer k = 1; k < count; ++k) zRef += Tab + cellRef;
+  return Wider(s, zRef, t.zLabel);
+}
+
+std::string TextBlock(const Surface& s, const TableShape& t, Integer first, const std::string& indent,
+                      const std::string& xRef, const std::string& cellRef) {
+  const Integer last = t.BlockEnd(first);
+  const std::string zRef = ZReference(s, t, cellRef, last - first + 1);
+  const auto cell = [&](const std::string& text) { return PadToWidth(s, cellRef, Tab + text, " ", PadMode::AppendEnd); };
+  std::string text = indent + PadToWidth(s, xRef, t.xLabel, " ", PadMode::AppendEnd) + Tab +
+                     PadToWidth(s, zRef, t.zLabel, " ", PadMode::BothSides) + G.CrLf;
+  text += indent + PadToWidth(s, xRef, "", " ", PadMode::AppendEnd);
+  for (Integer j = first; j <= last; ++j) text += cell(FormatCell(G.ZValues[j], t.patterns.z));
+  text += G.CrLf + G.CrLf;
+  for (Integer r = 1; r <= t.rows; ++r) {
+    text += indent + PadToWidth(s, xRef, FormatCell(G.XValues[r], t.patterns.x), " ", PadMode::AppendEnd);
+    for (Integer j = first; j <= last; ++j) text += cell(FormatCell(Cell(j, r), t.patterns.cell));
+    text += G.CrLf;
+  }
+  return text + G.CrLf + G.CrLf;
+}
+
+void PrintAt(Surface& s, double x, const std::string& text) {
+  s.CurrentX = x;
+  s.Print(text, false);
+}
+
+void LineBreak(Surface& s) { s.Print("", true); }
+
+// Widths of the drawn table, in the surface's units.
+struct TableWidths {
+  double x = 0;     // x column, with its gap
+  double cell = 0;  // one z column
+  double title = 0;
+  double Z(const Surface& s, const TableShape& t, Integer count) const {
+    return std::max(Width(s, t.zLabel), cell * count);
+  }
+};
+
+void DrawBlock(Surface& s, const TableShape& t, const TableWidths& w, Integer first, double indent,
+               double W) {
+  const Integer last = t.BlockEnd(first);
+  const double zw = w.Z(s, t, last - first + 1);
+  const double zLeft = indent + w.x;
+  HorizontalRule(s, 0, W);
+  LineBreak(s);
+  PrintAt(s, indent, t.xLabel);
+  PrintAt(s, zLeft + (zw - Width(s, t.zLabel)) / 2, t.zLabel);
+  LineBreak(s);
+  HorizontalRule(s, zLeft, zLeft + zw);
+  LineBreak(s);
+  for (Integer j = first; j <= last; ++j) PrintAt(s, zLeft + (j - first) * w.cell, FormatCell(G.ZValues[j], t.patterns.z));
+  LineBreak(s);
+  HorizontalRule(s, indent, zLeft + zw);
+  LineBreak(s);
+  for (Integer r = 1; r <= t.rows; ++r) {
+    PrintAt(s, indent, FormatCell(G.XValues[r], t.patterns.x));
+    for (Integer j = first; j <= last; ++j)
+      PrintAt(s, zLeft + (j - first) * w.cell, FormatCell(Cell(j, r), t.patterns.cell));
+    LineBreak(s);
+  }
+  LineBreak(s);
+  HorizontalRuleAt(s, 0, W, s.CurrentY);
+  s.Print(G.CrLf + G.CrLf, true);
+}
+
+}  // namespace
+
+std::string PadToWidth(const Surface& surface, const std::string& reference, const std::string& text,
+                       const std::string& pad, PadMode mode) {
+  const double w = surface.TextWidth(reference);
+  std::string result = text;
+  do {
+    if (mode == PadMode::AppendEnd || mode == PadMode::BothSides) result += pad;
+    if (mode == PadMode::PrependStart || mode == PadMode::BothSides) result = pad + result;
+    // A pad without width could never reach the reference.
+  } while (surface.TextWidth(result) < w && surface.TextWidth(pad) > 0);
+  return result;
+}
+
+void PadColumn(const Surface& surface, std::vector<std::string>& texts, const std::string& pad) {
+  const auto width = [&](const std::string& t) { return std::lround(surface.TextWidth(t)); };
+  long widest = 0;
+  for (const std::string& t : texts) widest = std::max(widest, width(t));
+  if (width(pad) <= 0) return;
+  for (std::string& t : texts)
+    while (width(t) < widest) t += pad;
+}
+
+std::string TitleText(const Surface& surface, const std::string& reference) {
+  std::string text;
+  for (const std::string& line : G.TitleLines)
+    text += PadToWidth(surface, reference, line, " ", PadMode::BothSides) + G.CrLf;
+  return text;
+}
+
+Integer OutputLineHeight(const Surface& surface) {
+  return static_cast<Integer>(std::lround(surface.TextHeight("H")));
+}
+
+void PrintTitleLines(Surface& surface, Integer width) {
+  const Integer h = OutputLineHeight(surface);
+  for (std::size_t i = 0; i < G.TitleLines.size(); ++i) {
+    const Integer lineWidth = static_cast<Integer>(surface.TextWidth(G.TitleLines[i]));
+    surface.CurrentX = width / 2 - lineWidth / 2;
+    surface.CurrentY = static_cast<double>(i) * h;
+    surface.Print(G.TitleLines[i], true);
+  }
+}
+
+void HorizontalRuleAt(Surface& surface, double x1, double x2, double y) {
+  surface.Line(x1, y, x2, y, RuleColour);
+}
+
+void HorizontalRule(Surface& surface, double x1, double x2) {
+  HorizontalRuleAt(surface, x1, x2, surface.CurrentY + OutputLineHeight(surface) / 2.0);
+}
+
+void ApplyOutputFont(Surface& surface) {
+  surface.SetFont(G.OutFontName, Val(G.OutFontSize), G.OutFontBold != 0);
+  surface.SetLineWidth(surface.IsPrinter() ? 2 * G.OutFontBold + 2 : 1);
+}
+
+std::string TableOutputText(Surface& surface) {
+  TableShape t;
+  if (!CurrentTable(t)) return "";
+  const Surface& s = surface;
+  const std::string xRef = Wider(s, t.xLabel, t.patterns.x);
+  const std::string cellRef = Wider(s, t.patterns.z, t.patterns.cell);
+  const std::string titleRef = WidestTitleLine(s);
+  const std::string tableRef =
+      xRef + Tab + ZReference(s, t, cellRef, std::min<Integer>(t.perBlock, t.columns));
+  std::string reference = tableRef;
+  std::string indent;
+  if (Width(s, titleRef) > Width(s, tableRef)) {
+    reference = titleRef;
+    indent = LeadingBlanks(PadToWidth(s, titleRef, tableRef, " ", PadMode::BothSides));
+  }
+  std::string text = G.CrLf + TitleText(s, reference) + G.CrLf;
+  for (Integer first = 1; first <= t.columns; first += t.perBlock)
+    text += TextBlock(s, t, first, indent, xRef, cellRef);
+  return text;
+}
+
+void PrintTableOutput(Surface& surface) {
+  TableShape t;
+  if (!CurrentTable(t)) return;
+  Surface& s = surface;
+  const Integer h = OutputLineHeight(s);
+  TableWidths w;
+  w.x = std::max(Width(s, t.xLabel), Width(s, t.patterns.x)) + 5;
+  w.cell = std::max(Width(s, t.patterns.z), Width(s, t.patterns.cell));
+  w.title = Width(s, WidestTitleLine(s));
+  const double tableWidth = w.x + w.Z(s, t, std::min<Integer>(t.columns, t.perBlock));
+  const Integer extra = (t.columns - 1) / t.perBlock;
+  const double height = std::round(
+      h * (static_cast<double>(G.TitleLines.size()) + (extra + 1) * (t.rows + 8) + extra * 2.5));
+  const double W = std::max(w.title, tableWidth) + 2;
+  s.Resize(W, height);
+  if (s.IsPrinter()) {
+    const double left = (W - s.ScaleWidth()) / 2;
+    s.SetUserScale(left, s.ScaleTop(), left + s.ScaleWidth(), s.ScaleTop() + s.ScaleHeight());
+  } else if (FrmTable* window = CurrentTableWindow()) {
+    SetScrollBars(*window, W, height);
+  }
+  const double indent = w.title > tableWidth ? static_cast<double>(std::lround(w.title - tableWidth) / 2) : 0;
+  PrintTitleLines(s, static_cast<Integer>(std::min(W, 32767.0)));
+  for (Integer first = 1; first <= t.columns; first += t.perBlock) DrawBlock(s, t, w, first, indent, W);
+}
