@@ -1,13 +1,17 @@
 #include "design/DIMGETPAR.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "design/DIMINIT.h"
 #include "design/INITSMP.h"
 #include "design/SELLIST.h"
 #include "drivers/DIMCALC.h"
 #include "drivers/POWERINT.h"
+#include "forms/FrmShowSmp.h"
 #include "output/DIMGNRL.h"
+#include "platform/Platform.h"
 #include "procedures/kit/FamilyDispatch.h"
 #include "state/DIMGLOB.h"
 #include "state/Sessions.h"
@@ -18,12 +22,21 @@ bool SampleDistribution() { return !IsTrue(G.TestSelected); }
 
 bool CurrentSessionExists() { return G.CurSession > 0 && G.CurSession < Integer(G.Sessions.size()); }
 
+// The settings the family built the current list from. Besides the list, a family keeps
+// choices of its own (which alternative a position holds); after building another design's
+// list it builds them again from these, not from what the selection form holds unconfirmed.
+std::optional<DimGlob>& SettingsOfCurrentList() {
+  static std::optional<DimGlob> settings;
+  return settings;
+}
+
 // The design's parameter list; a design without computations refuses it.
 void BuildParameterList() {
   if (DesignComputationsOpen()) {
     G.AbortFlag = TrueFlag;
     return;
   }
+  SettingsOfCurrentList() = G;
   FamilyParameters();
 }
 
@@ -33,6 +46,23 @@ bool ParameterListRefused() {
   if (!IsTrue(G.AbortFlag)) return false;
   G.AbortFlag = FalseFlag;
   return true;
+}
+
+bool SessionHasDesign() {
+  const SessionRec& r = G.Sessions[G.CurSession];
+  return !r.TestName.empty() || !r.DistName.empty();
+}
+
+// OK on a design whose calculations do not exist yet: said plainly, and the session keeps the
+// design, window and result it had (the form's reading is undone from the stored record).
+void RefuseDesignWithoutComputations(Integer resultValid) {
+  const std::string& name = SampleDistribution() ? G.DistName : G.TestName;
+  MsgBox("The calculations for " + name + " are not available yet.", MsgButtons::OK, MsgIcon::Information, "");
+  if (!CurrentSessionExists() || !SessionHasDesign()) return;
+  RestoreDesign();
+  DesignHelpContext();
+  SetWindowHelpContext();
+  G.ResultValid = resultValid;
 }
 
 void SetSimConfInterval(Integer kind) { G.SimConfInterval = ToFlag(kind == KindMonteCarlo && G.Procedure == 2); }
@@ -71,9 +101,16 @@ void RestoreSeriesFormats(const SessionRec& r) {
   }
 }
 
+// The design settings of the record r = Sessions(CurSession) back into the globals.
+void RestoreDesignSettings(const SessionRec& r) {
+  RestoreDesign();
+  if (SampleDistribution()) SetSimConfInterval(r.Kind);
+}
+
 }  // namespace
 
 void ApplyDesign() {
+  const Integer resultValid = G.ResultValid;
   G.ResultValid = FalseFlag;
   const Integer kind = CurrentSessionExists() ? G.Sessions[G.CurSession].Kind : Integer(KindCalculation);
   if (SampleDistribution()) {
@@ -87,7 +124,10 @@ void ApplyDesign() {
   ReadInterim();
   ReadIntPar();
   ReadChecks();
-  if (ParameterListRefused()) return;
+  if (ParameterListRefused()) {
+    RefuseDesignWithoutComputations(resultValid);
+    return;
+  }
   BuildHeadText();
   SeparateTableParams();
   LayoutSessionWindow();
@@ -99,8 +139,7 @@ void ApplyDesign() {
 void RestoreSession() {
   if (!CurrentSessionExists()) return;
   const SessionRec& r = G.Sessions[G.CurSession];
-  RestoreDesign();
-  if (SampleDistribution()) SetSimConfInterval(r.Kind);
+  RestoreDesignSettings(r);
   if (G.LastPar > 0) {
     if (ParameterListRefused()) {
       // Without its list the stored value texts would land on another design's parameters.
@@ -116,4 +155,25 @@ void RestoreSession() {
   G.ResultValid = FalseFlag;
   DesignHelpContext();
   SetWindowHelpContext();
+}
+
+std::optional<Integer> DesignLastPar(const SessionRec& rec) {
+  // Building a list reads and writes the globals and the selection form, so it runs on them
+  // and everything is put back.
+  const DimGlob saved = G;
+  const FrmShowSmp savedSelection = frmShowSmp;
+  const std::optional<DimGlob> currentListSettings = SettingsOfCurrentList();
+  G.Sessions.push_back(rec);
+  G.CurSession = Integer(G.Sessions.size() - 1);
+  RestoreDesignSettings(rec);
+  std::optional<Integer> lastPar;
+  if (!ParameterListRefused()) lastPar = G.LastPar;
+  if (currentListSettings) {
+    G = *currentListSettings;
+    FamilyParameters();
+  }
+  SettingsOfCurrentList() = currentListSettings;
+  G = saved;
+  frmShowSmp = savedSelection;
+  return lastPar;
 }

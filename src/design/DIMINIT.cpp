@@ -61,6 +61,8 @@ void PickDesign(bool test, Integer index) {
   G.LastPar = 0;
   if (test) f.txtHide.Visible = false;
   f.Enabled = true;
+  if (G.NoOfSamples > 0 && f.optSamples[G.NoOfSamples - 1].Enabled) f.optSamples[G.NoOfSamples - 1].SetFocus();
+  if (test) f.SetFocus();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "output/DIMGNRL.h"
 #include "output/DIMPRINTCOPY.h"
 #include "platform/CharacterSurface.h"
+#include "output/InputChecks.h"
 #include "platform/Platform.h"
 #include "state/DIMGLOB.h"
 #include "state/Sessions.h"
@@ -37,7 +38,9 @@ constexpr const char* Usage =
     "\n"
     "  --set \"LABEL=VALUE\"  types VALUE into the field of the parameter labelled LABEL\n"
     "                       (its label without \"&\"); may be given many times. In a Table\n"
-    "                       or Graph only the fixed parameters have fields\n"
+    "                       or Graph only the fixed parameters have fields; a VALUE the\n"
+    "                       field would change (it takes digits, \".\", \",\", \"-\" and\n"
+    "                       blanks) is refused\n"
     "  --solve \"LABEL\"      Calculation: calculates the parameter labelled LABEL instead\n"
     "                       of the one the file was saved with\n"
     "  --y, --x, --z LABEL  Table or Graph: chooses the parameter to calculate, the one\n"
@@ -60,7 +63,7 @@ constexpr const char* Usage =
     "\n"
     "Exit status: 0 a value was found or a table produced, 3 the calculated field shows \"-\"\n"
     "or the series was refused (its message on standard error), 2 the file cannot be read or\n"
-    "holds no design, a label is unknown, or the arguments are wrong.\n"
+    "holds no design, a label is unknown, a value is refused, or the arguments are wrong.\n"
     "\n"
     "A Monte Carlo Simulation file runs the simulation with the plan the interim-analysis\n"
     "form proposes for the stored design and values, and prints its Copy text (tab-separated\n"
@@ -281,11 +284,18 @@ std::string OptionsForOtherKind(const BatchOptions& options, Integer kind) {
   return "";
 }
 
-// Types each value into its field, as the user would; returns "" or the unknown label.
+// Types each value into its field, as the user would; returns "" or why a setting cannot be
+// used. A field takes out what it does not accept, which a script would not see: a value it
+// would change is refused, with the window's message once and what the field would keep.
 std::string ApplySettings(const BatchOptions& options) {
   for (const auto& [label, value] : options.sets) {
     const Integer position = PositionOfLabel(label);
-    if (position < 0) return label;
+    if (position < 0) return UnknownLabel(label);
+    if (const std::string kept = TextKeptByField(value); kept != value) {
+      std::string firstRepair = value;
+      DigitCheck(firstRepair);
+      return "\"" + value + "\" typed into " + label + " leaves \"" + kept + "\" in the field";
+    }
     Window().txtParValue[position].Text = value;
     txtParValue_Change(G.CurCalcForm, position);
   }
@@ -321,8 +331,8 @@ int SolveCalculation(const BatchOptions& options, std::ostream& out, std::ostrea
     solve = PositionOfLabel(*options.solve);
     if (solve < 0) return Refuse(err, UnknownLabel(*options.solve));
   }
-  if (const std::string unknown = ApplySettings(options); !unknown.empty())
-    return Refuse(err, UnknownLabel(unknown));
+  if (const std::string problem = ApplySettings(options); !problem.empty())
+    return Refuse(err, problem);
   cmdParLabel_Click(G.CurCalcForm, solve);
   PrintCalculation(out);
   if (!Write(options)) return BatchRefused;

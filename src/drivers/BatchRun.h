@@ -8,7 +8,8 @@
 
 // Exit statuses.
 constexpr int BatchValueFound = 0;
-constexpr int BatchRefused = 2;   // unreadable file, no design, unknown label, bad arguments
+constexpr int BatchRefused = 2;   // unreadable file, no design, unknown label, refused value,
+                                  // bad arguments
 constexpr int BatchNoValue = 3;   // the calculated field shows "-"
 
 // Runs the tool on its arguments (without the program name).

@@ -77,3 +77,9 @@ std::string Cp1252ToUtf8(std::string_view cp1252) {
   for (char byte : cp1252) AppendUtf8(out, CharacterOfByte(static_cast<unsigned char>(byte)));
   return out;
 }
+
+std::size_t Utf8CharacterLength(std::string_view text, std::size_t pos) {
+  std::size_t next = pos;
+  NextCharacter(text, next);
+  return next - pos;
+}

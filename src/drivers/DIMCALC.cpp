@@ -4,6 +4,7 @@
 #include <string>
 
 #include "drivers/MonteCarloForms.h"
+#include "drivers/PlanningFigure.h"
 #include "forms/FrmShowIntPar.h"
 #include "forms/FrmShowPar.h"
 #include "forms/SessionWindows.h"
@@ -110,6 +111,7 @@ void CalculateParameter() {
   if (!FamilyCheck()) {
     G.ParDefault[G.ParIndex[G.CalcPar]] = NoValueText;
     G.ResultValid = TrueFlag;
+    NotePlanningFigure(NoValue);
     return;
   }
   const CalcParRoot found = SolveCalcPar();
@@ -121,6 +123,7 @@ void CalculateParameter() {
   field.BackColor = ColorSystemWindow;
   G.ResultValid = TrueFlag;
   StoreSession();
+  NotePlanningFigure(x);
 }
 
 void LayoutSessionWindow() {
@@ -183,6 +186,17 @@ void cmdParLabel_Click(Integer winIndex, Integer k) {
   G.CalcPar = k;
   SetXZForCalcPar(k);
   CalculateParameter();
+}
+
+void txtParValue_EnterPressed(Integer winIndex) {
+  if (winIndex != G.CurCalcForm || !IsPosition(G.CalcPar)) return;
+  cmdParLabel_Click(winIndex, G.CalcPar);
+}
+
+void CalculateBeforeSaving() {
+  const bool calculation = G.CurSession >= 1 && static_cast<std::size_t>(G.CurSession) < G.Sessions.size() &&
+                           G.Sessions[G.CurSession].Kind == KindCalculation;
+  if (calculation && G.LastPar >= 1) CalculateParameter();
 }
 
 void txtParValue_Change(Integer winIndex, Integer index) {

@@ -44,6 +44,13 @@ FrmCalc* CurrentCalcWindow();
 // Event handlers of the Calculation window at winIndex.
 void cmdParLabel_Click(Integer winIndex, Integer k);
 void txtParValue_Change(Integer winIndex, Integer index);
+// Enter in a value field calculates as the button of the parameter to calculate does.
+void txtParValue_EnterPressed(Integer winIndex);
+
+// Before the current session is stored to a file: a Calculation whose values were typed since
+// its last calculation is calculated, so that the file holds what the window shows, with a
+// result that belongs to those values (nothing happens while the shown result is valid).
+void CalculateBeforeSaving();
 void txtParValue_GotFocus(Integer winIndex, Integer index);
 // The inner size of the window in twips: the cover box fills it.
 void frmCalc_Resize(Integer winIndex, int innerWidth, int innerHeight);

@@ -1,5 +1,6 @@
 #include "drivers/SETOTHER.h"
 
+#include "drivers/DIMCALC.h"
 #include "drivers/SessionFile.h"
 #include "forms/SessionWindows.h"
 #include "state/DIMGLOB.h"
@@ -44,6 +45,7 @@ void NewSession(Integer kind) {
 
 void FileCommand(Integer& index) {
   if (!IsCommand(index)) return;
+  if (index == FileSaveAs || index == FileSaveBeforeClose) CalculateBeforeSaving();
   StoreSession();
   switch (index) {
     case FileNewCalculation:

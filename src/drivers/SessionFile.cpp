@@ -1,16 +1,14 @@
 #include "drivers/SessionFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
 
 #include "design/DIMGETPAR.h"
 #include "drivers/POWERINT.h"
+#include "drivers/FileReplace.h"
 #include "drivers/SETOTHER.h"
 #include "drivers/SessionFormat.h"
 #include "platform/Platform.h"
@@ -28,55 +26,6 @@ void TellFailure(const std::string& fileName, const char* action, const std::str
 
 std::string SystemReason() { return std::strerror(errno); }
 
-// Closes a descriptor and removes its half-written file unless released.
-class TemporaryFile {
- public:
-  ~TemporaryFile() {
-    if (fd >= 0) ::close(fd);
-    if (!path.empty()) ::unlink(path.c_str());
-  }
-  bool Create(const std::string& target) {
-    // O_EXCL never reuses a name another program holds; a few numbered names are enough.
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      path = target + ".saving-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-      fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-      if (fd >= 0) return true;
-      if (errno != EEXIST) break;
-    }
-    path.clear();
-    return false;
-  }
-  int fd = -1;
-  std::string path;
-};
-
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// Writes the bytes to a new file beside the target and renames it over the target once it is
-// complete and on disk. Returns "" or the reason of the failure.
-std::string ReplaceFileContents(const std::string& target, const std::string& bytes) {
-  TemporaryFile temp;
-  if (!temp.Create(target)) return SystemReason();
-  struct stat existing {};
-  if (::stat(target.c_str(), &existing) == 0) ::fchmod(temp.fd, existing.st_mode & 07777);
-  if (!WriteAll(temp.fd, bytes) || ::fsync(temp.fd) != 0) return SystemReason();
-  const int fd = temp.fd;
-  temp.fd = -1;
-  if (::close(fd) != 0) return SystemReason();
-  if (::rename(temp.path.c_str(), target.c_str()) != 0) return SystemReason();
-  temp.path.clear();
-  return "";
-}
-
 // The first bytes of the file, as many as a record can hold; reason set on failure.
 std::string ReadRecordBytes(const std::string& fileName, std::string& reason) {
   std::ifstream file(fileName, std::ios::binary);
@@ -89,6 +38,16 @@ std::string ReadRecordBytes(const std::string& fileName, std::string& reason) {
   if (file.bad()) reason = SystemReason();
   bytes.resize(static_cast<std::size_t>(file.gcount()));
   return bytes;
+}
+
+// A record whose LastPar differs from the list its design builds would calculate with values
+// nobody sees, or show positions the design does not have: it is damaged. "" when it matches,
+// or when the design builds no list (the program then restores it without one).
+std::string ParameterListMismatch(const SessionRec& rec) {
+  const std::optional<Integer> designLastPar = DesignLastPar(rec);
+  if (!designLastPar || *designLastPar == rec.LastPar) return "";
+  return "LastPar is " + std::to_string(rec.LastPar) + ", but its design has the positions 0 to " +
+         std::to_string(*designLastPar);
 }
 
 bool HasSession() {
@@ -117,6 +76,7 @@ bool WriteSessionFile(std::string& fileName) {
     return false;
   }
   G.SessionFlags[G.CurSession].Changed = FalseFlag;
+  G.SessionFlags[G.CurSession].FileName = fileName;
   return true;
 }
 
@@ -126,12 +86,13 @@ ReadOutcome RestoreSessionFile(std::string& fileName) {
   DecodedRecord decoded;
   if (reason.empty()) decoded = DecodeSessionRecord(bytes);
   if (reason.empty()) reason = decoded.error;
+  if (reason.empty() && decoded.rec->LastPar == 0) return ReadOutcome::NoDesign;
+  if (reason.empty()) reason = ParameterListMismatch(*decoded.rec);
   if (!reason.empty()) {
     TellFailure(fileName, "opened", reason);
     return ReadOutcome::Refused;
   }
   const SessionRec& rec = *decoded.rec;
-  if (rec.LastPar == 0) return ReadOutcome::NoDesign;
 
   const Integer sessionsBefore = static_cast<Integer>(G.Sessions.size());
   Integer newCommand = rec.Kind;
@@ -143,6 +104,7 @@ ReadOutcome RestoreSessionFile(std::string& fileName) {
   session.WinIndex = winIndex;
   RestoreSession();
   G.SessionFlags[G.CurSession].Changed = FalseFlag;
+  G.SessionFlags[G.CurSession].FileName = fileName;
   return ReadOutcome::Opened;
 }
 

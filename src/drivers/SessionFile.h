@@ -9,9 +9,10 @@
 extern const char* const SessionFileFilter;
 constexpr int SessionFileFilterIndex = 2;
 
-// Writes Sessions(CurSession) to the file and clears the session's Changed flag. The record goes
-// to a new file beside the target that replaces it only when complete, so a failed save leaves
-// an existing file as it was. On failure tells the user why, keeps Changed and returns false.
+// Writes Sessions(CurSession) to the file and clears the session's Changed flag. The file is
+// replaced safely (drivers/FileReplace.h): a failed save leaves an existing file as it was, and
+// a device, a read-only file or a link is never replaced by a new file. On failure tells the
+// user why, keeps Changed and returns false.
 bool WriteSessionFile(std::string& fileName);
 
 enum class ReadOutcome { Opened, NoDesign, Refused };

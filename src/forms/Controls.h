@@ -93,6 +93,7 @@ struct MenuItem {
   bool Visible = true;
   bool Checked = false;
   int HelpContextID = 0;
+  std::string Shortcut;  // the key shown beside the caption, "Ctrl+N"; "" for none
 };
 
 enum class WindowState { Normal, Minimized, Maximized };

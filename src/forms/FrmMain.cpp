@@ -53,6 +53,12 @@ FrmMain::FrmMain() {
                       {11, "-", 0},
                       {12, "E&xit", 113}});
   mnuEdit = MakeMenu("&Edit", 200, {{0, "&Copy", 201}});
+  // The platform's standard keys for these commands.
+  mnuFile[0].Shortcut = "Ctrl+N";
+  mnuFile[5].Shortcut = "Ctrl+O";
+  mnuFile[8].Shortcut = "Ctrl+S";
+  mnuFile[10].Shortcut = "Ctrl+P";
+  mnuEdit[0].Shortcut = "Ctrl+C";
   mnuTest = MakeDesignMenu("&Test Procedures", 300,
                            {"Student's &unpaired t-test",
                             "Student's &paired t-test",

@@ -1,8 +1,8 @@
 #include "output/InputChecks.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include "drivers/Cp1252.h"
 #include "output/DIMGNRL.h"
 #include "platform/Platform.h"
 #include "state/DIMGLOB.h"
@@ -11,12 +11,7 @@ namespace {
 
 const std::string AllowedCharacters = "0123456789.-, ";
 
-// Bytes of the UTF-8 character that starts at text[at], so a typed letter goes as a whole.
-std::size_t CharacterLength(const std::string& text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  return std::min(length, text.size() - at);
-}
+bool Allowed(char c) { return AllowedCharacters.find(c) != std::string::npos; }
 
 // The dialogs' refusal: message, then the focus on the field at fault.
 void RefuseField(const std::string& message, Control& field) {
@@ -37,12 +32,22 @@ Range ReadRange(const TextBox& minBox, const TextBox& maxBox, const TextBox& tic
 bool DigitCheck(std::string& text) {
   const std::size_t bad = text.find_first_not_of(AllowedCharacters);
   if (bad == std::string::npos) return true;
-  const std::size_t length = CharacterLength(text, bad);
+  // A typed letter goes as a whole; a byte that is no character goes alone.
+  const std::size_t length = Utf8CharacterLength(text, bad);
   platform().Beep();
   MsgBox(text.substr(bad, length) + "   is not allowed. Must be a digit.", MsgButtons::OK,
          MsgIcon::Exclamation, "");
   text.erase(bad, length);
   return false;
+}
+
+std::string TextKeptByField(const std::string& text) {
+  std::string kept;
+  for (std::size_t at = 0; at < text.size();) {
+    if (Allowed(text[at])) kept += text[at++];
+    else at += Utf8CharacterLength(text, at);
+  }
+  return kept;
 }
 
 void ValueTextChanged(TextBox& box) {

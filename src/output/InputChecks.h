@@ -10,6 +10,10 @@
 // character that is not allowed, removes it from text and returns false.
 bool DigitCheck(std::string& text);
 
+// What a numeric field keeps of a typed text once its change handling has taken out every
+// character that is not allowed, one at a time; no message.
+std::string TextKeptByField(const std::string& text);
+
 // Change handler of numeric entry fields: repairs the text or marks the results as stale.
 void ValueTextChanged(TextBox& box);
 

@@ -40,8 +40,9 @@ class Platform {
   virtual int ScreenHeight() { return 768 * 15; }
   // Opens the help viewer on the help file; context is the topic number for HelpRequest::Context.
   virtual void ShowHelp(const std::string& /*helpFile*/, HelpRequest /*request*/, int /*context*/) {}
-  // Arranges the session windows of the main window.
-  virtual void ArrangeWindows(WindowArrangement /*arrangement*/) {}
+  // Arranges the session windows of the main window within the part of its area the tool
+  // windows leave free: freeWidth twips from the area's left edge.
+  virtual void ArrangeWindows(WindowArrangement /*arrangement*/, int /*freeWidth*/) {}
   // Shows the window of a form modally; returns when it is closed.
   virtual void ShowModal(Form& /*form*/) {}
   // The file dialogs. filter lists description and pattern pairs separated by "|";

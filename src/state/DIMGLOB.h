@@ -62,6 +62,7 @@ struct SessionRec {
 struct SessionFlag {
   Integer Changed = 0;
   Integer Closed = 0;
+  std::string FileName;  // the file the session was last opened from or saved to
 };
 
 struct DimGlob {
@@ -155,6 +156,10 @@ struct DimGlob {
   Integer Busy = 0;
   Integer AbortFlag = 0;
   Integer ResultValid = 0;
+  // The whole sample sizes to plan with after a sample size was solved, and the criterion they
+  // achieve; "" when the last calculation of PlanningSession solved no sample size.
+  std::string PlanningFigure;
+  Integer PlanningSession = 0;
 
   std::string HelpFile;
 };

@@ -1,5 +1,7 @@
 #include "state/MainWindowEvents.h"
 
+#include <algorithm>
+
 #include "drivers/SETOTHER.h"
 #include "forms/FrmAboutBox.h"
 #include "forms/FrmMain.h"
@@ -50,6 +52,17 @@ void Dock(bool afterArrangement) {
   }
 }
 
+bool OnScreen(const Form& form) { return form.Loaded && form.Visible; }
+
+// The width from the left edge of the main window's area to the first docked tool window.
+int FreeAreaWidth() {
+  int width = frmMain.Width;
+  if (OnScreen(frmShowSmp)) width = std::min(width, frmShowSmp.Left);
+  if (const Form* bottom = BottomToolWindow(); bottom != nullptr && OnScreen(*bottom))
+    width = std::min(width, bottom->Left);
+  return std::max(width, 0);
+}
+
 void UnloadSessionWindows() {
   G.LastUnloadMode = UnloadModeMainWindowClosing;
   for (std::size_t n = G.Sessions.size() - 1; n >= 1; --n) {
@@ -76,13 +89,14 @@ void FileMenuClick(Integer index) {
 
 void WindowMenuClick(Integer index) {
   if (G.CurSession < 1) return;
+  const int free = FreeAreaWidth();
   switch (index) {
-    case 0: platform().ArrangeWindows(WindowArrangement::Cascade); break;
+    case 0: platform().ArrangeWindows(WindowArrangement::Cascade, free); break;
     case 1:
-      platform().ArrangeWindows(WindowArrangement::TileHorizontal);
-      platform().ArrangeWindows(WindowArrangement::TileVertical);
+      platform().ArrangeWindows(WindowArrangement::TileHorizontal, free);
+      platform().ArrangeWindows(WindowArrangement::TileVertical, free);
       break;
-    case 2: platform().ArrangeWindows(WindowArrangement::ArrangeIcons); break;
+    case 2: platform().ArrangeWindows(WindowArrangement::ArrangeIcons, free); break;
     default: return;
   }
   // The tool windows float above the session windows, so they stay in front of any arrangement.

@@ -132,6 +132,15 @@ void ActivateSessionWindow(Integer kind, Integer winIndex) {
   UpdateTestMenuFor(kind);
 }
 
+std::string SessionWindowTitle(Integer kind, Integer winIndex) {
+  const Form* window = SessionWindow(kind, winIndex);
+  if (window == nullptr) return "";
+  const Integer session = SessionOfWindow(*window);
+  const std::string& path = session == 0 ? std::string() : G.SessionFlags[session].FileName;
+  if (path.empty()) return window->Caption;
+  return window->Caption + " - " + path.substr(path.find_last_of('/') + 1);
+}
+
 bool QueryUnloadSessionWindow(Integer kind, Integer winIndex, Integer unloadMode) {
   G.LastUnloadMode = unloadMode;
   if (IsTrue(G.Busy)) return true;
@@ -139,7 +148,13 @@ bool QueryUnloadSessionWindow(Integer kind, Integer winIndex, Integer unloadMode
   if (window == nullptr) return false;
   const Integer session = SessionOfWindow(*window);
   if (session == 0) return false;
-  G.CurSession = session;
+  if (session != G.CurSession) {
+    // The globals belong to the active session: keep them in its record and load this one's,
+    // so that a save below writes this session and not the active one.
+    StoreSession();
+    G.CurSession = session;
+    ActivateSession(G.CurSession);
+  }
   SetCurrentFormIndex(G.Sessions[session].Kind, G.Sessions[session].WinIndex);
   if (!IsTrue(G.SessionFlags[session].Changed)) return false;
   return RefuseAfterSaveQuestion(window->Caption);

@@ -8,7 +8,9 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QSplitter>
-#include <QTabWidget>
+#include <QMenuBar>
+#include <QScreen>
+#include <algorithm>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 #include <QUrl>
@@ -35,11 +37,6 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowIcon(ApplicationIcon());
   resize(820, 560);
 
-  contents = new QTextBrowser;
-  contents->setOpenLinks(false);
-  connect(contents, &QTextBrowser::anchorClicked, this,
-          [this](const QUrl& url) { Open(url.fileName()); });
-
   searchBox = new QLineEdit;
   searchBox->setPlaceholderText(tr("Type a keyword"));
   results = new QListWidget;
@@ -48,14 +45,12 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
           [this](QListWidgetItem* item) { Open(item->data(Qt::UserRole).toString()); });
   connect(results, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { Open(item->data(Qt::UserRole).toString()); });
-  auto* searchPane = new QWidget;
+  searchPane = new QWidget;
   auto* searchLayout = new QVBoxLayout(searchPane);
+  searchLayout->setContentsMargins(0, 0, 0, 0);
   searchLayout->addWidget(searchBox);
   searchLayout->addWidget(results);
-
-  tabs = new QTabWidget;
-  tabs->addTab(contents, tr("Contents"));
-  tabs->addTab(searchPane, tr("Search"));
+  searchPane->hide();
 
   topic = new QTextBrowser;
   topic->setOpenLinks(false);
@@ -63,7 +58,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
           [this](const QUrl& url) { Open(url.fileName()); });
 
   auto* splitter = new QSplitter;
-  splitter->addWidget(tabs);
+  splitter->addWidget(searchPane);
   splitter->addWidget(topic);
   splitter->setStretchFactor(1, 3);
   auto* layout = new QHBoxLayout(this);
@@ -71,22 +66,21 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addWidget(splitter);
 }
 
-void HelpViewer::Show(const QString& helpFile, HelpRequest request, int context) {
+void HelpViewer::Show(const QString& helpFile, HelpRequest request, int context, const QWidget* beside) {
   const QFileInfo file(QString(helpFile).replace('\\', '/'));
   setWindowTitle(file.completeBaseName() + tr(" Help"));
   const QString newFolder = file.absolutePath() + "/help";
   if (newFolder != folder) {
     folder = newFolder;
-    contents->setSource(QUrl::fromLocalFile(folder + "/" + ContentsPage));
     LoadKeywords();
   }
   switch (request) {
     case HelpRequest::Contents:
-      tabs->setCurrentIndex(0);
+      searchPane->hide();
       Open(ContentsPage);
       break;
     case HelpRequest::KeywordSearch:
-      tabs->setCurrentIndex(1);
+      searchPane->show();
       searchBox->clear();
       Search(QString());
       searchBox->setFocus();
@@ -98,9 +92,29 @@ void HelpViewer::Show(const QString& helpFile, HelpRequest request, int context)
       break;
     }
   }
+  if (!isVisible() && beside != nullptr) PlaceBeside(*beside);
   show();
   raise();
   activateWindow();
+}
+
+void HelpViewer::PlaceBeside(const QWidget& window) {
+  const QRect screen = window.screen()->availableGeometry();
+  const QRect main = window.frameGeometry();
+  const QSize frame = frameGeometry().size() - size();
+  QSize outer = frameGeometry().size().boundedTo(screen.size());
+  QPoint at(main.right() + 1, main.top());
+  if (at.x() + outer.width() > screen.right() + 1) at.setX(main.left() - outer.width());
+  if (at.x() < screen.left()) {
+    // Neither side has room: over the main window's right part, below its menu bar.
+    const auto* menuBar = window.findChild<QMenuBar*>();
+    const int belowMenu = menuBar != nullptr ? menuBar->mapToGlobal(QPoint(0, menuBar->height())).y() : main.top();
+    at = QPoint(screen.right() + 1 - outer.width(), belowMenu);
+    outer.setHeight(std::min(outer.height(), screen.bottom() + 1 - belowMenu));
+  }
+  at.setY(std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - outer.height())));
+  resize(outer - frame);
+  move(at);
 }
 
 QString HelpViewer::CurrentPage() const { return topic->source().fileName(); }

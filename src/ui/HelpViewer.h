@@ -7,7 +7,6 @@
 
 class QLineEdit;
 class QListWidget;
-class QTabWidget;
 class QTextBrowser;
 
 class HelpViewer : public QWidget {
@@ -15,12 +14,14 @@ class HelpViewer : public QWidget {
  public:
   explicit HelpViewer(QWidget* parent = nullptr);
 
-  // Opens the help documents of the help file (they live in the folder "help" beside it).
-  void Show(const QString& helpFile, HelpRequest request, int context);
+  // Opens the help documents of the help file (they live in the folder "help" beside it). A
+  // viewer not on the screen yet opens beside the given window, clear of its menu bar.
+  void Show(const QString& helpFile, HelpRequest request, int context, const QWidget* beside = nullptr);
 
   // The topic on view, for example "101.html".
   QString CurrentPage() const;
-  QTabWidget* Tabs() const { return tabs; }
+  // The keyword search, shown beside the topic only while searching.
+  QWidget* SearchPane() const { return searchPane; }
   QLineEdit* SearchBox() const { return searchBox; }
   QListWidget* SearchResults() const { return results; }
 
@@ -28,10 +29,10 @@ class HelpViewer : public QWidget {
   void Open(const QString& page);
   void LoadKeywords();
   void Search(const QString& text);
+  void PlaceBeside(const QWidget& window);
 
   QString folder;
-  QTabWidget* tabs;
-  QTextBrowser* contents;
+  QWidget* searchPane;
   QLineEdit* searchBox;
   QListWidget* results;
   QTextBrowser* topic;

@@ -8,10 +8,14 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStringList>
+#include <QStyle>
+#include <algorithm>
 
 #include "ui/HelpViewer.h"
 #include "ui/QtSurface.h"
 #include "ui/frmMain.h"
+#include "ui/Preferences.h"
+#include "ui/SessionSubWindow.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -46,20 +50,65 @@ MsgAnswer FromQtButton(int button) {
   }
 }
 
-// Side by side (vertical) or one below the other (horizontal), each getting an equal share.
-void Tile(QMdiArea& area, bool sideBySide) {
+// The windows an arrangement moves: shown and not minimised, oldest first.
+QList<QMdiSubWindow*> ArrangedWindows(const QMdiArea& area, QMdiArea::WindowOrder order) {
   QList<QMdiSubWindow*> windows;
-  for (QMdiSubWindow* w : area.subWindowList(QMdiArea::CreationOrder))
+  for (QMdiSubWindow* w : area.subWindowList(order))
     if (w->isVisible() && !w->isMinimized()) windows.append(w);
+  return windows;
+}
+
+// The outer size a window's layout gives it; a window without a layout keeps its size.
+QSize LayoutSize(const QMdiSubWindow& window) {
+  const auto* session = qobject_cast<const SessionSubWindow*>(&window);
+  return session != nullptr ? session->LayoutSize() : window.size();
+}
+
+// The part of the area left free by the docked tool windows.
+QRect FreeArea(const QMdiArea& area, int freeWidth) {
+  const QSize viewport = area.viewport()->size();
+  return {0, 0, std::clamp(Pixels(freeWidth), 1, std::max(viewport.width(), 1)), viewport.height()};
+}
+
+// Each window at its layout's size, one title bar lower right than the one before, the active
+// window in front; the cascade starts again at the top left when it would leave the free area.
+void Cascade(QMdiArea& area, int freeWidth) {
+  const QRect free = FreeArea(area, freeWidth);
+  QMdiSubWindow* active = area.activeSubWindow();
+  QPoint at(0, 0);
+  for (QMdiSubWindow* w : ArrangedWindows(area, QMdiArea::StackingOrder)) {
+    w->showNormal();
+    const QSize size = LayoutSize(*w);
+    if (at.x() + size.width() / 2 > free.right() || at.y() + size.height() / 2 > free.bottom()) at = QPoint(0, 0);
+    w->setGeometry(QRect(at, size));
+    w->raise();
+    const int step = std::max(w->contentsMargins().top(), 1);
+    at += QPoint(step, step);
+  }
+  if (active != nullptr && active->isVisible() && !active->isMinimized()) active->raise();
+}
+
+// The share, but no larger than the layout, with room for the scroll bar a cut side needs.
+QSize TileSize(QSize share, QSize layout) {
+  const int bar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  QSize size = share.boundedTo(layout);
+  if (size.width() < layout.width()) size.setHeight(std::min(share.height(), layout.height() + bar));
+  if (size.height() < layout.height()) size.setWidth(std::min(share.width(), layout.width() + bar));
+  return size;
+}
+
+// Side by side (vertical) or one below the other (horizontal), each getting an equal share of
+// the free area but no more than its layout's size; a window smaller than its layout scrolls.
+void Tile(QMdiArea& area, int freeWidth, bool sideBySide) {
+  const QList<QMdiSubWindow*> windows = ArrangedWindows(area, QMdiArea::CreationOrder);
   if (windows.isEmpty()) return;
-  const QSize size = area.viewport()->size();
+  const QRect free = FreeArea(area, freeWidth);
   const int n = static_cast<int>(windows.size());
   for (int i = 0; i < n; ++i) {
     windows[i]->showNormal();
-    if (sideBySide)
-      windows[i]->setGeometry(size.width() * i / n, 0, size.width() / n, size.height());
-    else
-      windows[i]->setGeometry(0, size.height() * i / n, size.width(), size.height() / n);
+    const QRect share = sideBySide ? QRect(free.width() * i / n, 0, free.width() / n, free.height())
+                                   : QRect(0, free.height() * i / n, free.width(), free.height() / n);
+    windows[i]->setGeometry(QRect(share.topLeft(), TileSize(share.size(), LayoutSize(*windows[i]))));
   }
 }
 
@@ -97,9 +146,12 @@ std::string RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const s
   const QStringList filters = ToQtNameFilters(filter);
   dialog.setNameFilters(filters);
   if (filterIndex >= 1 && filterIndex <= filters.size()) dialog.selectNameFilter(filters[filterIndex - 1]);
+  dialog.setDirectory(FileDialogFolder());
   if (!proposedName.empty()) dialog.selectFile(QString::fromStdString(proposedName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
-  return dialog.selectedFiles().first().toStdString();
+  const QString chosen = dialog.selectedFiles().first();
+  RememberFileDialogFolder(chosen);
+  return chosen.toStdString();
 }
 
 }  // namespace
@@ -109,8 +161,16 @@ QtPlatform::~QtPlatform() = default;
 
 MsgAnswer QtPlatform::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                              const std::string& title) {
-  QMessageBox box(ToQtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
-                  ToQtButtons(buttons), dialogParent);
+  if (beforeMessage) beforeMessage();
+  return AskUser(text, buttons, icon, title);
+}
+
+MsgAnswer QtPlatform::AskUser(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                              const std::string& title) {
+  // An empty title would show the program's name instead of nothing.
+  const QString shownTitle = title.empty() ? QString(" ") : QString::fromStdString(title);
+  QMessageBox box(ToQtIcon(icon), shownTitle, QString::fromStdString(text), ToQtButtons(buttons),
+                  dialogParent);
   // Closing the box with Escape or its close button counts as Cancel where Cancel exists.
   if (buttons == MsgButtons::YesNoCancel || buttons == MsgButtons::OKCancel)
     box.setEscapeButton(QMessageBox::Cancel);
@@ -143,15 +203,15 @@ int QtPlatform::ScreenHeight() {
 
 void QtPlatform::ShowHelp(const std::string& helpFile, HelpRequest request, int context) {
   if (!help) help = std::make_unique<HelpViewer>();
-  help->Show(QStr(helpFile), request, context);
+  help->Show(QStr(helpFile), request, context, dialogParent);
 }
 
-void QtPlatform::ArrangeWindows(WindowArrangement arrangement) {
+void QtPlatform::ArrangeWindows(WindowArrangement arrangement, int freeWidth) {
   if (mdiArea == nullptr) return;
   switch (arrangement) {
-    case WindowArrangement::Cascade: mdiArea->cascadeSubWindows(); break;
-    case WindowArrangement::TileHorizontal: Tile(*mdiArea, false); break;
-    case WindowArrangement::TileVertical: Tile(*mdiArea, true); break;
+    case WindowArrangement::Cascade: Cascade(*mdiArea, freeWidth); break;
+    case WindowArrangement::TileHorizontal: Tile(*mdiArea, freeWidth, false); break;
+    case WindowArrangement::TileVertical: Tile(*mdiArea, freeWidth, true); break;
     case WindowArrangement::ArrangeIcons: ArrangeIcons(*mdiArea); break;
   }
 }

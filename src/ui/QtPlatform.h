@@ -15,14 +15,15 @@ class QtPlatform : public Platform {
   QtPlatform();
   ~QtPlatform() override;
 
+  // Brings the windows up to date first, so that the box is read beside the state it is about.
   MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
-                   const std::string& title) override;
+                   const std::string& title) final;
   void DoEvents() override;
   std::string ProgramDirectory() override;
   int ScreenWidth() override;
   int ScreenHeight() override;
   void ShowHelp(const std::string& helpFile, HelpRequest request, int context) override;
-  void ArrangeWindows(WindowArrangement arrangement) override;
+  void ArrangeWindows(WindowArrangement arrangement, int freeWidth) override;
   void ShowModal(Form& form) override;
   std::string GetOpenFileName(const std::string& filter, int filterIndex,
                               const std::string& proposedName) override;
@@ -33,6 +34,8 @@ class QtPlatform : public Platform {
 
   // Message boxes are modal to this window (the main window once it exists).
   void SetDialogParent(QWidget* parent) { dialogParent = parent; }
+  // Runs before a message box opens: shows what the core has changed so far.
+  void SetBeforeMessage(std::function<void()> refresh) { beforeMessage = std::move(refresh); }
   // The area that holds the session windows.
   void SetMdiArea(QMdiArea* area) { mdiArea = area; }
   // How the window of a form is shown modally.
@@ -40,7 +43,13 @@ class QtPlatform : public Platform {
 
   HelpViewer* Help() const { return help.get(); }
 
+ protected:
+  // The modal box itself; returns the button pressed.
+  virtual MsgAnswer AskUser(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                            const std::string& title);
+
  private:
+  std::function<void()> beforeMessage;
   QWidget* dialogParent = nullptr;
   QMdiArea* mdiArea = nullptr;
   std::map<const Form*, std::function<void()>> modalShows;

@@ -1,6 +1,8 @@
 #include "ui/SessionSubWindow.h"
 
 #include <QCloseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "forms/SessionWindows.h"
 #include "state/SessionWindowEvents.h"
@@ -9,9 +11,16 @@
 #include "ui/frmMain.h"
 
 SessionSubWindow::SessionSubWindow(Integer kind, Integer winIndex)
-    : client(new QWidget), kind(kind), winIndex(winIndex), cover(new QWidget(client)) {
+    : client(new QWidget),
+      kind(kind),
+      winIndex(winIndex),
+      cover(new QWidget(client)),
+      scroller(new QScrollArea) {
   if (const Form* form = FormState()) tag = form->Tag;
-  setWidget(client);
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidgetResizable(true);
+  scroller->setWidget(client);
+  setWidget(scroller);
   setWindowIcon(ApplicationIcon());
   cover->setAutoFillBackground(true);
   cover->hide();
@@ -19,22 +28,38 @@ SessionSubWindow::SessionSubWindow(Integer kind, Integer winIndex)
 
 Form* SessionSubWindow::FormState() const { return SessionWindow(kind, winIndex); }
 
+QSize SessionSubWindow::LayoutSize() const {
+  const Form* form = FormState();
+  return form == nullptr ? size() : PixelRect(*form).size();
+}
+
 void SessionSubWindow::Mirror() {
   const Form* form = FormState();
   if (form == nullptr) return;
-  setWindowTitle(QStr(form->Caption));
+  setWindowTitle(QStr(SessionWindowTitle(kind, winIndex)));
   // Disabled while a series or simulation runs.
   client->setEnabled(form->Enabled);
   // The user's changes of state reach the form at once (changeEvent); a difference is the core's.
   if (form->State != ShownState()) ShowState(form->State);
+  // Only what the core changed is applied: a window the user or an arrangement moved keeps its
+  // place when the core fits its height to a new design.
   const QRect wanted = PixelRect(*form);
-  if (wanted != appliedGeometry && !isMinimized() && !isMaximized()) {
-    setGeometry(wanted);
+  if (!isMinimized() && !isMaximized()) {
+    if (wanted.topLeft() != appliedGeometry.topLeft()) move(wanted.topLeft());
+    if (wanted.size() != appliedGeometry.size()) resize(wanted.size());
     appliedGeometry = wanted;
   }
+  FitPageToLayout();
   const TextBox* box = Cover();
   cover->setVisible(box != nullptr && box->Visible);
   cover->raise();
+}
+
+void SessionSubWindow::FitPageToLayout() {
+  // The frame and title bar are the sub-window's contents margins.
+  const QMargins frame = contentsMargins();
+  const QSize page = LayoutSize().shrunkBy(frame).expandedTo(QSize(0, 0));
+  if (client->minimumSize() != page) client->setMinimumSize(page);
 }
 
 void SessionSubWindow::Discard() {

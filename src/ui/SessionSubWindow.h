@@ -1,8 +1,12 @@
 #pragma once
 // What the four session windows share in the shell: a child window of the main window that
 // mirrors its form struct (caption, place, size, cover box) and forwards its close request.
+// Its controls sit at fixed places on a page as large as the form's layout; a window made
+// smaller than that page scrolls.
 #include <QMdiSubWindow>
 #include <string>
+
+class QScrollArea;
 
 #include "forms/Controls.h"
 #include "state/Types.h"
@@ -21,6 +25,8 @@ class SessionSubWindow : public QMdiSubWindow {
 
   // Brings the window in line with its form struct.
   virtual void Mirror();
+  // The outer size the form's layout gives the window, in pixels.
+  QSize LayoutSize() const;
   // The window is dropped by the shell because its form is gone: no close question.
   void Discard();
 
@@ -31,6 +37,7 @@ class SessionSubWindow : public QMdiSubWindow {
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
 
+  // The page that holds the controls.
   QWidget* client;
 
  private:
@@ -38,9 +45,12 @@ class SessionSubWindow : public QMdiSubWindow {
   Integer winIndex;
   std::string tag;
   QWidget* cover;
+  QScrollArea* scroller;
   QRect appliedGeometry;
   bool discarded = false;
 
   WindowState ShownState() const;
   void ShowState(WindowState state);
+  // The page keeps the size of the layout's inner area, at least.
+  void FitPageToLayout();
 };

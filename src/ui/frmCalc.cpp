@@ -29,6 +29,8 @@ FrmCalcWindow::FrmCalcWindow(Integer winIndex)
   lblHead1->setTextFormat(Qt::PlainText);
   for (int p = 0; p < CalcWindowPositions; ++p) {
     cmdParLabel[p] = new QPushButton(client);
+    // Tab goes from field to field; a button is reached by its accelerator or the mouse.
+    cmdParLabel[p]->setFocusPolicy(Qt::NoFocus);
     txtParValue[p] = new QLineEdit(client);
     txtParValue[p]->setAutoFillBackground(true);
     txtParValue[p]->installEventFilter(this);
@@ -38,13 +40,13 @@ FrmCalcWindow::FrmCalcWindow(Integer winIndex)
     });
     // Only what the user types: texts the core writes come back through Mirror.
     connect(txtParValue[p], &QLineEdit::textEdited, this, [this, p](const QString& text) { Edited(p, text); });
+    connect(txtParValue[p], &QLineEdit::returnPressed, this, [this] {
+      txtParValue_EnterPressed(WinIndex());
+      FrmMainWindow::AfterEvent();
+    });
   }
-  // Tab order as in the form struct: along the rows, button then field.
-  for (int p = 0; p < CalcWindowPositions; ++p) {
-    QWidget* previous = p == 0 ? nullptr : static_cast<QWidget*>(txtParValue[p - 1]);
-    if (previous != nullptr) setTabOrder(previous, cmdParLabel[p]);
-    setTabOrder(cmdParLabel[p], txtParValue[p]);
-  }
+  // Tab order along the rows, as the positions are numbered.
+  for (int p = 1; p < CalcWindowPositions; ++p) setTabOrder(txtParValue[p - 1], txtParValue[p]);
 }
 
 FrmCalc& FrmCalcWindow::Calc() const { return CalcForms[WinIndex()]; }

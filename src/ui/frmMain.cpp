@@ -4,12 +4,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QStatusBar>
 
 #include "design/DIMINIT.h"
+#include "drivers/PlanningFigure.h"
 #include "forms/FrmAboutBox.h"
 #include "forms/FrmShowIntPar.h"
 #include "forms/FrmEditTable.h"
@@ -22,6 +25,7 @@
 #include "state/SessionWindowEvents.h"
 #include "ui/Artwork.h"
 #include "ui/HelpViewer.h"
+#include "ui/Preferences.h"
 #include "ui/QtPlatform.h"
 #include "ui/Twips.h"
 #include "ui/frmAboutBox.h"
@@ -78,12 +82,18 @@ FrmMainWindow::FrmMainWindow(QtPlatform& platform)
       parameters(new FrmShowParWindow(this)),
       editTable(new FrmEditTableDialog(this)),
       splash(new FrmSplashWindow(this)),
-      aboutBox(new FrmAboutBoxDialog(this)) {
+      aboutBox(new FrmAboutBoxDialog(this)),
+      planningFigure(new QLabel) {
   instance = this;
   setWindowIcon(ApplicationIcon());
   setCentralWidget(mdiArea);
   mdiArea->setBackground(QColor(128, 128, 128));
+  // A session window beyond the edge of a smaller main window stays reachable.
+  mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  statusBar()->addWidget(planningFigure);
   platform.SetDialogParent(this);
+  platform.SetBeforeMessage(&FrmMainWindow::AfterEvent);
   platform.SetMdiArea(mdiArea);
   platform.RegisterModal(&frmAboutBox, [this] { aboutBox->ShowModal(); });
   platform.RegisterModal(&frmEditTable, [this] { editTable->ShowModal(); });
@@ -102,10 +112,14 @@ FrmMainWindow::FrmMainWindow(QtPlatform& platform)
 
   resize(Pixels(frmMain.Width), Pixels(frmMain.Height));
   move(QGuiApplication::primaryScreen()->availableGeometry().center() - rect().center());
+  restoreGeometry(SavedMainWindowGeometry());
   Refresh();
 }
 
 FrmMainWindow::~FrmMainWindow() {
+  // ~QWidget destroys the area's windows after this object is gone; the activations that
+  // raises must not reach SubWindowActivated.
+  disconnect(mdiArea, nullptr, this, nullptr);
   if (instance == this) instance = nullptr;
   platform.SetDialogParent(nullptr);
   platform.SetMdiArea(nullptr);
@@ -124,6 +138,7 @@ void FrmMainWindow::BuildMenu(const Menu& menu, MenuHandler handler) {
   for (const auto& [index, item] : menu.Items) {
     QAction* action = item.Caption == "-" ? qmenu->addSeparator() : qmenu->addAction(QStr(item.Caption));
     action->setData(item.HelpContextID);
+    if (!item.Shortcut.empty()) action->setShortcut(QKeySequence(QStr(item.Shortcut)));
     actions[{&menu, index}] = action;
     if (item.Caption == "-") continue;
     connect(action, &QAction::triggered, this, [handler, index = static_cast<Integer>(index)] {
@@ -171,6 +186,8 @@ void FrmMainWindow::RefreshOnce() {
   setWindowTitle(QStr(frmMain.Caption));
   RefreshMenus();
   SyncSessionViews();
+  ListSessionWindows();
+  planningFigure->setText(QStr(CurrentPlanningFigure()));
   if (FocusRequest) {
     if (SessionSubWindow* view = SessionView(FocusRequest->Kind, FocusRequest->WinIndex))
       mdiArea->setActiveSubWindow(view);
@@ -223,6 +240,35 @@ void FrmMainWindow::SyncSessionViews() {
   for (const auto& [key, view] : sessionViews) view->Mirror();
 }
 
+void FrmMainWindow::ListSessionWindows() {
+  QMenu* menu = MenuOf(frmMain.mnuWindow);
+  QList<QMdiSubWindow*> windows;
+  for (QMdiSubWindow* w : mdiArea->subWindowList(QMdiArea::CreationOrder))
+    if (qobject_cast<SessionSubWindow*>(w) != nullptr) windows.append(w);
+  QStringList titles;
+  for (QMdiSubWindow* w : windows) titles << w->windowTitle();
+  QMdiSubWindow* active = mdiArea->activeSubWindow();
+  if (titles == listedTitles && active == listedActive) return;
+  listedTitles = titles;
+  listedActive = active;
+  for (QAction* action : windowList) menu->removeAction(action);
+  qDeleteAll(windowList);
+  windowList.clear();
+  if (windows.isEmpty()) return;
+  windowList.append(menu->addSeparator());
+  for (qsizetype k = 0; k < windows.size(); ++k) {
+    QMdiSubWindow* w = windows[k];
+    const QString number = k < 9 ? QString("&%1 ").arg(k + 1) : QString("%1 ").arg(k + 1);
+    QAction* action = menu->addAction(number + QString(w->windowTitle()).replace("&", "&&"));
+    action->setCheckable(true);
+    action->setChecked(w == active);
+    connect(action, &QAction::triggered, this, [this, w] {
+      if (mdiArea->subWindowList().contains(w)) mdiArea->setActiveSubWindow(w);
+    });
+    windowList.append(action);
+  }
+}
+
 void FrmMainWindow::SubWindowActivated(QMdiSubWindow* window) {
   auto* view = qobject_cast<SessionSubWindow*>(window);
   // Focus coming back from a message box or another program re-activates the same window;
@@ -268,6 +314,7 @@ void FrmMainWindow::moveEvent(QMoveEvent* event) {
 void FrmMainWindow::closeEvent(QCloseEvent* event) {
   // After File Exit the core has already unloaded everything.
   if (!frmMain.Loaded || CloseMainWindow()) {
+    SaveMainWindowGeometry(saveGeometry());
     event->accept();
     selection->hide();
     interim->hide();

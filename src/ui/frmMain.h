@@ -2,7 +2,9 @@
 // The main window in the shell: a multiple-document window whose children are the session
 // windows, with the menus of frmMain, the docked tool windows and the splash. After every
 // forwarded event it brings all windows in line with their form structs (Refresh).
+#include <QList>
 #include <QMainWindow>
+#include <QStringList>
 #include <map>
 #include <utility>
 
@@ -13,6 +15,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QAction;
+class QLabel;
 class QtPlatform;
 class SessionSubWindow;
 class FrmShowSmpWindow;
@@ -43,6 +46,8 @@ class FrmMainWindow : public QMainWindow {
   FrmEditTableDialog* EditTableDialog() const { return editTable; }
   FrmSplashWindow* SplashWindow() const { return splash; }
   FrmAboutBoxDialog* AboutBox() const { return aboutBox; }
+  // The status bar's figure to plan with after a sample size was solved.
+  QLabel* PlanningFigureLabel() const { return planningFigure; }
   // The help topic F1 opens now: the highlighted menu item's or the active window's.
   int CurrentHelpContext() const;
 
@@ -59,6 +64,8 @@ class FrmMainWindow : public QMainWindow {
   void RefreshOnce();
   void RefreshMenus();
   void SyncSessionViews();
+  // The open session windows at the end of the Window menu, the active one checked.
+  void ListSessionWindows();
   void SubWindowActivated(QMdiSubWindow* window);
   void ShowContextHelpNow();
 
@@ -70,6 +77,10 @@ class FrmMainWindow : public QMainWindow {
   FrmEditTableDialog* editTable;
   FrmSplashWindow* splash;
   FrmAboutBoxDialog* aboutBox;
+  QLabel* planningFigure;
+  QList<QAction*> windowList;
+  QStringList listedTitles;
+  QMdiSubWindow* listedActive = nullptr;
   std::map<const Menu*, QMenu*> menus;
   std::map<std::pair<const Menu*, int>, QAction*> actions;
   std::map<std::pair<Integer, Integer>, SessionSubWindow*> sessionViews;

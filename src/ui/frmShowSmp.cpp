@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -151,6 +152,35 @@ void FrmShowSmpWindow::Mirror(QPoint origin) {
   txtHide->raise();
   mirroring = false;
   ToolWindow::Mirror(origin);
+  TakeFocusRequests();
+}
+
+void FrmShowSmpWindow::TakeFocusRequests() {
+  FrmShowSmp& f = frmShowSmp;
+  QWidget* target = nullptr;
+  for (std::size_t i = 0; i < optSamples.size(); ++i) {
+    if (!f.optSamples[i].FocusRequested) continue;
+    f.optSamples[i].FocusRequested = false;
+    target = optSamples[i];
+  }
+  const bool formRequested = f.FocusRequested;
+  f.FocusRequested = false;
+  if ((target == nullptr && !formRequested) || !isVisible()) return;
+  raise();
+  activateWindow();
+  // Drawn with its focus frame, as focus moved by the keyboard is.
+  setAttribute(Qt::WA_KeyboardFocusChange);
+  if (target != nullptr && target->isVisible() && target->isEnabled()) target->setFocus(Qt::OtherFocusReason);
+  else if (focusWidget() == nullptr || !focusWidget()->isVisible()) focusNextChild();
+}
+
+void FrmShowSmpWindow::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (cmdOK->isVisible() && cmdOK->isEnabled()) cmdOK->click();
+    return;
+  }
+  ToolWindow::keyPressEvent(event);
 }
 
 void FrmShowSmpWindow::changeEvent(QEvent* event) {

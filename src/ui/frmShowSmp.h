@@ -24,6 +24,8 @@ class FrmShowSmpWindow : public ToolWindow {
 
  protected:
   void changeEvent(QEvent* event) override;
+  // Enter presses OK, the form's default button, wherever the focus is on the form.
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -39,6 +41,8 @@ class FrmShowSmpWindow : public ToolWindow {
   void Forward(const std::function<void()>& handler);
   // Focus arriving on an option, a check box or the list tells the core.
   void WatchFocus(QWidget* widget);
+  // The core asked for the focus on the form or one of its options: the form becomes active.
+  void TakeFocusRequests();
 
   QGroupBox* fraSamples;
   Options<2> optSamples;

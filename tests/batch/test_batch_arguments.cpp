@@ -78,6 +78,9 @@ TEST_F(BatchTest, FilesThatCannotBeCalculatedAreRefusedWithStatus2) {
       {[](SessionRec& r) { r.LastPar = 0; }, "vexalor-batch: ", " holds no design\n"},
       {[](SessionRec& r) { r.TestIndex = 2; }, "vexalor-batch: ",
        " holds a design that cannot be calculated\n"},
+      {[](SessionRec& r) { r.LastPar = 5; }, "message: The file ",
+       " could not be opened: LastPar is 5, but its design has the positions 0 to 6.\n"
+       "vexalor-batch: cannot read FILE\n"},
   };
   for (const Case& c : cases) {
     SessionRec rec = UnpairedTCalculation();
@@ -110,15 +113,21 @@ TEST_F(BatchTest, UnknownLabelsAreRefusedWithTheLabelsOfTheDesign) {
   const std::string labels =
       " (labels: Significance Level, Power, H0: Mean 2 - Mean 1, H1: Mean 2 - Mean 1, "
       "Standard Deviation, Sample Size 1, Sample Size 2 / Sample Size 1)\n";
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--solve", "power", file},
-        std::vector<std::string>{"--set", "Alpha=0.01", file},
-        std::vector<std::string>{"--set", "S&ignificance Level=0.01", file}}) {
-    const BatchResult r = Run(args);
-    EXPECT_EQ(r.status, 2);
+  struct Case { std::vector<std::string> args; std::string label; };
+  const std::vector<Case> cases{
+      {{"--solve", "power", file}, "power"},
+      {{"--set", "Alpha=0.01", file}, "Alpha"},
+      {{"--set", "S&ignificance Level=0.01", file}, "S&ignificance Level"},
+      {{"--solve", "", file}, ""},
+      // An empty label, before and after a setting that is fine.
+      {{"--set", "=5", "--set", "Sample Size 1=100", file}, ""},
+      {{"--set", "Sample Size 1=100", "--set", "=5", file}, ""},
+  };
+  for (const Case& c : cases) {
+    const BatchResult r = Run(c.args);
+    EXPECT_EQ(r.status, 2) << c.label;
     EXPECT_EQ(r.out, "");
-    const std::string label = args[1].substr(0, args[1].find('='));
-    EXPECT_EQ(r.err, "vexalor-batch: no parameter labelled \"" + label + "\"" + labels);
+    EXPECT_EQ(r.err, "vexalor-batch: no parameter labelled \"" + c.label + "\"" + labels);
   }
 }
 

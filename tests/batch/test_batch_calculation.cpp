@@ -3,6 +3,8 @@
 #include <boost/math/distributions/non_central_t.hpp>
 #include <boost/math/distributions/students_t.hpp>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <string>
 
@@ -92,15 +94,34 @@ TEST_F(BatchCalculation, NoValueShowsADashWithoutAMessage) {
 }
 
 TEST_F(BatchCalculation, ValuesAreTypedAsIntoTheField) {
-  // A comma reads as a point but stays in the field; a letter is refused and taken out.
-  const BatchResult r = Run({"--set", "Standard Deviation=1,0", "--set", "Significance Level=0.0x5", file});
+  // A comma reads as a point and stays in the field.
+  const BatchResult r = Run({"--set", "Standard Deviation=1,0", "--set", "Significance Level= 0.05", file});
   EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
   const auto lines = Lines(r.out);
   EXPECT_EQ(Position(lines, "Standard Deviation").value, "1,0");
-  EXPECT_EQ(Position(lines, "Significance Level").value, "0.05");
+  EXPECT_EQ(Position(lines, "Significance Level").value, " 0.05");
   EXPECT_EQ(Position(lines, "Power").value, "0.33775");
-  ASSERT_EQ(Lines(r.err).size(), 1u);
-  EXPECT_EQ(r.err.rfind("message: x", 0), 0u) << r.err;
+}
+
+TEST_F(BatchCalculation, AValueTheFieldWouldChangeIsRefusedWithOneMessage) {
+  // The field takes letters out one by one; a script would calculate with what is left.
+  struct Case { std::string value, reported, kept; };
+  const Case cases[] = {
+      {"1e-999", "e", "1-999"},
+      {"1e5", "e", "15"},
+      {"0.0x5", "x", "0.05"},
+      {"0\xC3" "5", "\xC3", "05"},
+      {std::string(131000, 'a'), "a", ""},
+  };
+  for (const Case& c : cases) {
+    const BatchResult r = Run({"--set", "Sample Size 1=30", "--set", "Significance Level=" + c.value, file});
+    EXPECT_EQ(r.status, 2) << c.kept;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "message: " + c.reported + "   is not allowed. Must be a digit.\n"
+                     "vexalor-batch: \"" + c.value + "\" typed into Significance Level leaves \"" +
+                     c.kept + "\" in the field\n");
+  }
 }
 
 TEST_F(BatchCalculation, WriteSavesTheCalculatedSessionAsSaveAsDoes) {
@@ -117,10 +138,23 @@ TEST_F(BatchCalculation, WriteSavesTheCalculatedSessionAsSaveAsDoes) {
 }
 
 TEST_F(BatchCalculation, WriteThatFailsGivesItsMessageAndStatus2) {
-  const std::string saved = dir.File("missing/solved.dim");
-  const BatchResult r = Run({"--write", saved, file});
-  EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "message: The file " + saved + " could not be saved: No such file or directory.\n");
+  const std::string readOnly = dir.File("read-only.dim");
+  WriteWholeFile(readOnly, "old");
+  ::chmod(readOnly.c_str(), 0444);
+  const std::string pipe = dir.File("pipe.dim");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+  struct Case { std::string target, reason; };
+  const Case cases[] = {
+      {dir.File("missing/solved.dim"), "No such file or directory"},
+      {readOnly, "it is read-only"},
+      {pipe, "it is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    const BatchResult r = Run({"--write", c.target, file});
+    EXPECT_EQ(r.status, 2) << c.reason;
+    EXPECT_EQ(r.err, "message: The file " + c.target + " could not be saved: " + c.reason + ".\n");
+  }
+  EXPECT_EQ(ReadWholeFile(readOnly), "old");
 }
 
 TEST_F(BatchCalculation, TheProgramPrintsTheSameAsTheCore) {
@@ -129,6 +163,24 @@ TEST_F(BatchCalculation, TheProgramPrintsTheSameAsTheCore) {
   EXPECT_EQ(program.status, 0);
   EXPECT_EQ(program.out, core.out);
   EXPECT_EQ(program.err, "");
+}
+
+}  // namespace
+
+namespace {
+
+// The README's first example: the shipped t-test file and the output shown for it.
+TEST_F(BatchCalculation, TheReadmeExampleShowsWhatTheShippedFileGives) {
+  const std::string readme = ReadWholeFile(std::string(VEXALOR_TESTS_DIR) + "/../README.md");
+  const std::string command = "$ build/vexalor-batch examples/ttest.dim\n";
+  const std::size_t start = readme.find(command);
+  ASSERT_NE(start, std::string::npos);
+  const std::size_t from = start + command.size();
+  const std::string shown = readme.substr(from, readme.find("```", from) - from);
+  const BatchResult result = Run({std::string(VEXALOR_TESTS_DIR) + "/../examples/ttest.dim"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, shown);
+  EXPECT_EQ(result.err, "");
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // Confirming a design with OK and rebuilding a stored session's design.
 #include "SelectionFixture.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "design/DIMGETPAR.h"
 #include "drivers/DIMCALC.h"
 #include "output/NumberText.h"
+#include "support/RecordingPlatform.h"
 
 namespace {
 
@@ -89,6 +91,32 @@ TEST_F(ApplyDesignTest, RefusedListStopsBeforeDescriptionAndLayout) {
   EXPECT_EQ(w.cmdParLabel[0].Caption, "");
   EXPECT_EQ(w.HelpContextID, 307);  // the menu's, not the design's
   EXPECT_FALSE(IsTrue(G.SessionFlags[1].Changed));
+}
+
+TEST_F(ApplyDesignTest, RefusedDesignSaysSoAndKeepsTheSessionsDesign) {
+  RecordingPlatform platform;
+  mnuTest_Click(TestUnpairedT);
+  cmdOK_Click();
+  const SessionRec stored = G.Sessions[1];
+  const std::array<Integer, MaxPositions> parIndex = G.ParIndex;
+  const Integer samples = G.NoOfSamples;
+  const int helpContext = CalcForms[1].HelpContextID;
+  mnuTest_Click(TestFisher);
+  SelectSamples(0);
+  cmdOK_Click();
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, "The calculations for Fisher's exact test are not available yet.");
+  EXPECT_EQ(platform.messages[0].title, "");
+  EXPECT_EQ(G.TestIndex, TestUnpairedT);
+  EXPECT_EQ(G.TestName, "Student's unpaired t-test");
+  EXPECT_EQ(G.NoOfSamples, samples);
+  EXPECT_EQ(G.LastPar, stored.LastPar);
+  EXPECT_EQ(G.ParIndex, parIndex);
+  EXPECT_TRUE(IsTrue(G.ResultValid));
+  EXPECT_EQ(frmShowSmp.Caption, "Student's unpaired t-test");
+  EXPECT_EQ(CalcForms[1].HelpContextID, helpContext);
+  EXPECT_EQ(G.Sessions[1].TestIndex, stored.TestIndex);
+  EXPECT_EQ(G.Sessions[1].ValueText, stored.ValueText);
 }
 
 TEST_F(ApplyDesignTest, RestoreSessionPutsTheStoredValueTextsBackWithoutSolving) {

@@ -7,7 +7,9 @@
 #include "drivers/SETOTHER.h"
 #include "drivers/SessionFile.h"
 #include "drivers/SessionFormat.h"
+#include "forms/FrmShowSmp.h"
 #include "forms/SessionWindows.h"
+#include "procedures/normal/TESTSTUD.h"
 #include "state/DIMGLOB.h"
 #include "state/SessionWindowEvents.h"
 #include "state/Sessions.h"
@@ -106,6 +108,19 @@ TEST_F(SessionFileTest, SaveIntoAMissingFolderTellsTheSystemsReason) {
             "The file " + name + " could not be saved: No such file or directory.");
 }
 
+TEST_F(SessionFileTest, SaveOverAReadOnlyFileTellsWhyAndKeepsTheFile) {
+  const std::string target = dir.File("read-only.dim");
+  WriteWholeFile(target, "old contents");
+  fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const Integer session = SessionWith(UnpairedTCalculation());
+  std::string name = target;
+  EXPECT_FALSE(WriteSessionFile(name));
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, "The file " + target + " could not be saved: it is read-only.");
+  EXPECT_EQ(ReadWholeFile(target), "old contents");
+  EXPECT_TRUE(IsTrue(G.SessionFlags[session].Changed));
+}
+
 TEST_F(SessionFileTest, CloseQuestionYesSavesAndAFailedSaveKeepsTheWindow) {
   SessionWith(UnpairedTCalculation());
   platform.answers = {MsgAnswer::Yes, MsgAnswer::OK};
@@ -192,6 +207,60 @@ TEST_F(SessionFileTest, DamagedOrMissingFileIsRefusedWithAMessageAndAddsNoSessio
     EXPECT_EQ(platform.messages[0].text, "The file " + name + " could not be opened: " + c.reason + ".");
   }
   EXPECT_EQ(G.Sessions.size(), 1u);
+}
+
+// The t test with "Degrees Of Freedom" ticked: the option appends position 7.
+SessionRec TTestWithDegreesOfFreedom() {
+  SessionRec rec = UnpairedTCalculation();
+  rec.OptionValue[0] = 1;
+  rec.LastPar = 7;
+  rec.ValueText[7] = "30";
+  return rec;
+}
+
+TEST_F(SessionFileTest, StoredLastParMustMatchTheListOfItsDesign) {
+  // The list the design builds decides; a record that says otherwise is damaged, whichever
+  // way it differs, and opening it changes nothing.
+  for (const SessionRec& valid : {UnpairedTCalculation(), TTestWithDegreesOfFreedom()}) {
+    std::string name = dir.File("valid.dim");
+    WriteWholeFile(name, Encoded(valid));
+    EXPECT_EQ(ReadSessionFile(name), ReadOutcome::Opened) << valid.LastPar;
+    EXPECT_EQ(G.LastPar, valid.LastPar);
+  }
+  const Integer sessions = static_cast<Integer>(G.Sessions.size());
+  const DimGlob before = G;
+  const FrmShowSmp selectionBefore = frmShowSmp;
+  const Integer dfOptionBefore = DfOption;
+  platform.messages.clear();
+  struct Case { SessionRec rec; Integer lastPar; Integer designLastPar; };
+  const Case cases[] = {
+      {UnpairedTCalculation(), 5, 6},  // hides position 6, which is still calculated with
+      {UnpairedTCalculation(), 7, 6},  // shows a position the design does not have
+      {TTestWithDegreesOfFreedom(), 6, 7},
+      {TTestWithDegreesOfFreedom(), 12, 7},
+  };
+  for (Case c : cases) {
+    c.rec.LastPar = c.lastPar;
+    std::string name = dir.File("tampered.dim");
+    WriteWholeFile(name, Encoded(c.rec));
+    platform.messages.clear();
+    EXPECT_EQ(ReadSessionFile(name), ReadOutcome::Refused) << c.lastPar;
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text,
+              "The file " + name + " could not be opened: LastPar is " + std::to_string(c.lastPar) +
+                  ", but its design has the positions 0 to " + std::to_string(c.designLastPar) + ".");
+  }
+  EXPECT_EQ(static_cast<Integer>(G.Sessions.size()), sessions);
+  EXPECT_TRUE(G.Sessions == before.Sessions);
+  EXPECT_EQ(G.CurSession, before.CurSession);
+  EXPECT_EQ(G.LastPar, before.LastPar);
+  EXPECT_EQ(G.ParIndex, before.ParIndex);
+  EXPECT_EQ(G.HeadText, before.HeadText);
+  EXPECT_EQ(G.ParDefault, before.ParDefault);
+  EXPECT_EQ(G.OptionValue, before.OptionValue);
+  EXPECT_EQ(frmShowSmp.chkCheck[0].Value, selectionBefore.chkCheck[0].Value);
+  EXPECT_EQ(frmShowSmp.Height, selectionBefore.Height);
+  EXPECT_EQ(DfOption, dfOptionBefore);
 }
 
 TEST_F(SessionFileTest, CancelledOpenDoesNothing) {

@@ -97,6 +97,22 @@ TEST_F(MainWindow, WindowCommandsArrangeOnlyWithASession) {
   EXPECT_EQ(platform.arrangements.back(), WindowArrangement::ArrangeIcons);
 }
 
+TEST_F(MainWindow, ArrangementsKeepToTheAreaLeftOfTheDockedToolWindows) {
+  FileMenuClick(0);
+  frmShowSmp.Width = 4000;
+  MainWindowResize(15000, 12000);
+  WindowMenuClick(1);
+  EXPECT_EQ(platform.arrangedWidth, 15000 - 4000 - 200);
+
+  FileMenuClick(1);  // a Table session: its parameter form docks at the bottom right
+  G.LastPar = 3;
+  frmShowPar.Loaded = frmShowPar.Visible = true;
+  frmShowPar.Width = 5000;
+  MainWindowResize(15000, 12000);
+  WindowMenuClick(0);
+  EXPECT_EQ(platform.arrangedWidth, 15000 - 5000 - 200);
+}
+
 TEST_F(MainWindow, HelpCommandsReachTheViewerWithTheHelpFile) {
   HelpMenuClick(0);
   HelpMenuClick(1);

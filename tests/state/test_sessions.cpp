@@ -399,6 +399,18 @@ TEST_F(SessionBookkeeping, YesSavesAndCloses) {
   EXPECT_EQ(G.CurSession, 0);
 }
 
+TEST_F(SessionBookkeeping, SavingAnInactiveSessionOnCloseSavesItsOwnDesign) {
+  AddSession(KindCalculation);
+  CalculateAndStore("Student's unpaired t-test");
+  AddSession(KindCalculation);
+  CalculateAndStore("Student's paired t-test");
+  platform.answers = {MsgAnswer::Yes};
+
+  CloseSessionWindow(KindCalculation, 1);
+  EXPECT_EQ(G.Sessions[1].TestName, "Student's unpaired t-test");
+  EXPECT_EQ(G.Sessions[2].TestName, "Student's paired t-test");
+}
+
 TEST_F(SessionBookkeeping, CancelOnTheQuestionLeavesEverything) {
   AddSession(KindCalculation);
   CalculateAndStore();

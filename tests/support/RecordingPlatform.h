@@ -37,7 +37,10 @@ class RecordingPlatform : public Platform {
   void ShowHelp(const std::string& helpFile, HelpRequest request, int context) override {
     helpShown.push_back({helpFile, request, context});
   }
-  void ArrangeWindows(WindowArrangement arrangement) override { arrangements.push_back(arrangement); }
+  void ArrangeWindows(WindowArrangement arrangement, int freeWidth) override {
+    arrangements.push_back(arrangement);
+    arrangedWidth = freeWidth;
+  }
   void ShowModal(Form& form) override { modalForms.push_back(&form); }
   void Beep() override { ++beeps; }
   std::string GetOpenFileName(const std::string& filter, int filterIndex,
@@ -48,6 +51,7 @@ class RecordingPlatform : public Platform {
   std::vector<ShownMessage> messages;
   std::deque<MsgAnswer> answers;  // used front first; OK/Yes when empty
   double timer = 0;
+  int arrangedWidth = 0;  // the free width of the last arrangement
   std::vector<HelpShown> helpShown;
   std::vector<WindowArrangement> arrangements;
   std::vector<Form*> modalForms;

@@ -1,8 +1,10 @@
 #pragma once
-// The Qt platform of the window suites, with message boxes answered from a script and recorded.
+// The Qt platform of the window suites, with message boxes answered from a script and recorded,
+// and file dialogs that return a scripted name.
 #include <QCoreApplication>
 #include <QDir>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,9 +17,10 @@ class ScriptedPlatform : public QtPlatform {
     MsgButtons buttons;
     MsgIcon icon;
   };
-  MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
-                   const std::string& title) override {
+  MsgAnswer AskUser(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                    const std::string& title) override {
     messages.push_back({text, title, buttons, icon});
+    if (onMessage) onMessage();
     if (answers.empty()) return buttons == MsgButtons::OK ? MsgAnswer::OK : MsgAnswer::No;
     const MsgAnswer a = answers.front();
     answers.pop_front();
@@ -27,6 +30,11 @@ class ScriptedPlatform : public QtPlatform {
     // The tests run from build/tests; the help topics are copied beside the program in build/.
     return QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath().toStdString();
   }
+  std::string GetSaveFileName(const std::string&, int, const std::string&) override { return fileName; }
+  std::string GetOpenFileName(const std::string&, int, const std::string&) override { return fileName; }
+
   std::vector<Shown> messages;
   std::deque<MsgAnswer> answers;
+  std::function<void()> onMessage;  // runs while a box is open, to look at the windows then
+  std::string fileName;             // what the file dialogs return ("" is Cancel)
 };

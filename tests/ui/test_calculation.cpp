@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 
 #include "ProgramUnderTest.h"
 #include "design/SELLIST.h"
@@ -17,6 +19,7 @@
 #include "ui/Twips.h"
 #include "ui/frmCalc.h"
 #include "ui/frmMain.h"
+#include "ui/frmShowSmp.h"
 
 namespace {
 
@@ -126,6 +129,150 @@ class CalculationTest : public QObject {
     Field(Sd)->setFocus();
     QTRY_COMPARE(Background(Field(Power)), LightGrey);
     QTRY_COMPARE(Field(Sd)->selectedText(), Field(Sd)->text());
+  }
+
+  void enterInAFieldCalculatesTheHighlightedParameter() {
+    OpenDesign();
+    QLineEdit* sd = Field(Sd);
+    sd->setFocus();
+    sd->selectAll();
+    QTest::keyClicks(sd, "0.5");
+    QTest::keyClick(sd, Qt::Key_Return);
+    const QString byEnter = Field(Power)->text();
+    QVERIFY(byEnter != QString(DefaultDesignPower));
+    QTest::mouseClick(View()->ParButton(Power), Qt::LeftButton);
+    QCOMPARE(Field(Power)->text(), byEnter);
+
+    QTest::mouseClick(View()->ParButton(Size1), Qt::LeftButton);
+    const QString size = Field(Size1)->text();
+    QLineEdit* power = Field(Power);
+    power->setFocus();
+    power->selectAll();
+    QTest::keyClicks(power, "0.8");
+    QTest::keyClick(power, Qt::Key_Enter);
+    QCOMPARE(G.CalcPar, Size1);
+    QVERIFY(Field(Size1)->text().toDouble() > size.toDouble());  // more power needs more observations
+  }
+
+  void tabGoesFromFieldToFieldAndButtonsKeepTheirAccelerators() {
+    OpenDesign();
+    program.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(program.window.get()));
+    Field(Sig)->setFocus();
+    QTRY_VERIFY(Field(Sig)->hasFocus());
+    for (int p = Sig + 1; p <= Ratio; ++p) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), Field(p));
+    }
+    QTest::keyClick(Field(Ratio), Qt::Key_1, Qt::AltModifier);  // "Sample Size &1"
+    QTRY_COMPARE(G.CalcPar, Size1);
+    QCOMPARE(QApplication::focusWidget(), Field(Ratio));
+  }
+
+  void theDashIsOnScreenWhenTheMessageBoxOpens() {
+    OpenDesign();
+    QTest::mouseClick(View()->ParButton(Size1), Qt::LeftButton);
+    QLineEdit* sig = Field(Sig);
+    sig->selectAll();
+    QTest::keyClicks(sig, "2");
+    QString shownDuringBox;
+    program.platform.onMessage = [&] { shownDuringBox = Field(Size1)->text(); };
+    QTest::mouseClick(View()->ParButton(Size1), Qt::LeftButton);
+    QCOMPARE(messages.size(), std::size_t{1});
+    QCOMPARE(shownDuringBox, QString("-"));
+  }
+
+  void okOnADesignWithoutComputationsSaysSoAndChangesNothing() {
+    OpenDesign();
+    QTest::mouseClick(View()->ParButton(Size1), Qt::LeftButton);
+    Field(Sd)->selectAll();
+    QTest::keyClicks(Field(Sd), "0.4");  // typed, not yet calculated
+    const SessionRec stored = G.Sessions[1];
+    QStringList texts;
+    for (int p = 0; p <= Ratio; ++p) texts << Field(p)->text();
+    const QString head = View()->HeadLabel()->text();
+
+    program.Click(frmMain.mnuTest, 4);  // Fisher's exact test
+    cmdOK_Click();
+    FrmMainWindow::AfterEvent();
+    QCOMPARE(messages.size(), std::size_t{1});
+    QCOMPARE(messages[0].text, std::string("The calculations for Fisher's exact test are not available yet."));
+    QCOMPARE(messages[0].title, std::string(""));
+    QCOMPARE(View()->HeadLabel()->text(), head);
+    for (int p = 0; p <= Ratio; ++p) QCOMPARE(Field(p)->text(), texts[p]);
+    QCOMPARE(G.Sessions[1].TestIndex, stored.TestIndex);
+    QVERIFY(G.Sessions[1].ValueText == stored.ValueText);
+    QCOMPARE(G.Sessions[1].CalcPar, stored.CalcPar);
+    QCOMPARE(G.TestIndex, Integer(0));
+    QCOMPARE(G.LastPar, Integer(Ratio));
+    QVERIFY(!IsTrue(G.ResultValid));  // the typed 0.4 still waits for its calculation
+    // The buttons still calculate the design the window shows.
+    QTest::mouseClick(View()->ParButton(Power), Qt::LeftButton);
+    QVERIFY(Field(Power)->text() != "-");
+    QCOMPARE(messages.size(), std::size_t{1});
+
+    // A new window without a design stays covered, with the same message.
+    program.Click(frmMain.mnuFile, 0);
+    program.Click(frmMain.mnuTest, 4);
+    cmdOK_Click();
+    FrmMainWindow::AfterEvent();
+    QCOMPARE(messages.size(), std::size_t{2});
+    QVERIFY(CalcForms[2].txtHide.Visible);
+  }
+
+  void saveAsStoresWhatTheWindowShows() {
+    OpenDesign();
+    QLineEdit* sig = Field(Sig);
+    sig->selectAll();
+    QTest::keyClicks(sig, "0.01");  // typed without calculating
+    QTemporaryDir folder;
+    program.platform.fileName = (folder.path() + "/ttest.dim").toStdString();
+    program.Click(frmMain.mnuFile, 8);
+    // Calculated before storing: the window shows the power of the typed level.
+    const QString power = Field(Power)->text();
+    QVERIFY(power != QString(DefaultDesignPower) && power != "-");
+    QCOMPARE(View()->windowTitle(), QString("Calculation 1 - ttest.dim"));
+
+    program.Click(frmMain.mnuFile, 5);
+    auto* reopened = qobject_cast<FrmCalcWindow*>(program.window->SessionView(KindCalculation, 2));
+    QVERIFY(reopened != nullptr);
+    QCOMPARE(reopened->windowTitle(), QString("Calculation 2 - ttest.dim"));
+    for (int p = 0; p <= Ratio; ++p) QCOMPARE(reopened->ValueField(p)->text(), Field(p)->text());
+    QCOMPARE(reopened->ValueField(Sig)->text(), QString("0.01"));
+  }
+
+  void statusBarShowsTheWholeSizesAndThePowerTheyReach() {
+    OpenDesign();
+    QLineEdit* power = Field(Power);
+    power->selectAll();
+    QTest::keyClicks(power, "0.9");
+    QTest::mouseClick(View()->ParButton(Size1), Qt::LeftButton);
+    const double solved = Field(Size1)->text().toDouble();
+    const int n = static_cast<int>(std::ceil(solved));
+    const QString figure = program.window->PlanningFigureLabel()->text();
+    const QString expectedStart = QString("Plan with Sample Size 1 = %1 and Sample Size 2 = %1 (%2 in all): Power ").arg(n).arg(2 * n);
+    QVERIFY2(figure.startsWith(expectedStart), qPrintable(figure));
+    // The family's own power at the whole size, as the window computes it.
+    QLineEdit* size = Field(Size1);
+    size->selectAll();
+    QTest::keyClicks(size, QString::number(n));
+    QVERIFY(program.window->PlanningFigureLabel()->text().isEmpty());  // out of date once typed
+    QTest::mouseClick(View()->ParButton(Power), Qt::LeftButton);
+    QCOMPARE(figure.mid(expectedStart.size()), Field(Power)->text());
+    QVERIFY(Field(Power)->text().toDouble() >= 0.9);
+  }
+
+  void pickingADesignFocusesTheSelectionFormWhereEnterPressesOk() {
+    program.Click(frmMain.mnuFile, 0);
+    program.Click(frmMain.mnuTest, 0);
+    FrmShowSmpWindow* selection = program.window->SelectionWindow();
+    QTRY_VERIFY(selection->isActiveWindow());
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused != nullptr);
+    QCOMPARE(focused->objectName(), QString("optSamples(1)"));  // two samples, as the design has
+    QTest::keyClick(focused, Qt::Key_Return);
+    QVERIFY(View() != nullptr);
+    QCOMPARE(Field(Power)->text(), QString(DefaultDesignPower));
   }
 
   void closingTheChangedSessionAsksToSave() {

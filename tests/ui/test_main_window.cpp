@@ -6,11 +6,19 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
-#include <QTabWidget>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
+#include <QStyle>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 
 #include "ProgramUnderTest.h"
+#include "design/SELLIST.h"
 #include "forms/FrmMain.h"
 #include "forms/FrmShowSmp.h"
 #include "forms/FrmSplash.h"
@@ -19,6 +27,7 @@
 #include "state/StartUp.h"
 #include "ScriptedPlatform.h"
 #include "ui/HelpViewer.h"
+#include "ui/Preferences.h"
 #include "ui/SessionSubWindow.h"
 #include "ui/Twips.h"
 #include "ui/frmAboutBox.h"
@@ -154,18 +163,162 @@ class MainWindowTest : public QObject {
     QCOMPARE(View(KindCalculation, 1)->pos(), QPoint(0, 0));
   }
 
-  void tileEndsSideBySide() {
+  // The part of the area the docked tool windows leave free, in area coordinates.
+  int FreeRight() const { return Pixels(frmShowSmp.Left); }
+
+  void cascadeKeepsEveryWindowAtItsLayoutSize() {
     Click(frmMain.mnuFile, 0);
+    Click(frmMain.mnuTest, 0);
+    cmdOK_Click();  // the Calculation window fits its height to the t-test's rows
+    FrmMainWindow::AfterEvent();
     Click(frmMain.mnuFile, 1);
+    Click(frmMain.mnuFile, 3);
+    SessionSubWindow* views[] = {View(KindCalculation, 1), View(KindTable, 1), View(KindMonteCarlo, 1)};
+    const QSize layouts[] = {{590, Pixels(1920 + 337 + 450)}, {590, 320}, {590, 200}};
+    for (SessionSubWindow* view : views) view->resize(120, 30);  // as if shrunk by hand
+    Click(frmMain.mnuWindow, 0);
+    QSet<int> lefts, tops;
+    for (int k = 0; k < 3; ++k) {
+      QCOMPARE(views[k]->LayoutSize(), layouts[k]);
+      QCOMPARE(views[k]->size(), layouts[k]);
+      lefts.insert(views[k]->x());
+      tops.insert(views[k]->y());
+    }
+    QCOMPARE(lefts.size(), 3);  // a step apart, each title bar visible
+    QCOMPARE(tops.size(), 3);
+    QCOMPARE(window->MdiArea()->activeSubWindow(), views[2]);
+  }
+
+  void tileSharesTheFreeAreaSideBySideUpToTheLayoutSize() {
+    window->resize(1280, 960);
+    Click(frmMain.mnuFile, 0);
     Click(frmMain.mnuWindow, 1);
-    const QRect left = View(KindCalculation, 1)->geometry();
-    const QRect right = View(KindTable, 1)->geometry();
-    QCOMPARE(left.top(), 0);
-    QCOMPARE(right.top(), 0);
-    QCOMPARE(left.height(), window->MdiArea()->viewport()->height());
-    QVERIFY(right.left() >= left.right());
+    // One window: its whole layout, left of the selection form.
+    QCOMPARE(View(KindCalculation, 1)->geometry(), QRect(QPoint(0, 0), View(KindCalculation, 1)->LayoutSize()));
+
+    Click(frmMain.mnuFile, 1);
+    Click(frmMain.mnuFile, 0);
+    Click(frmMain.mnuWindow, 1);
+    SessionSubWindow* views[] = {View(KindCalculation, 1), View(KindTable, 1), View(KindCalculation, 2)};
+    const int share = FreeRight() / 3;
+    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int k = 0; k < 3; ++k) {
+      const QRect g = views[k]->geometry();
+      const QSize layout = views[k]->LayoutSize();
+      QCOMPARE(g.top(), 0);
+      QCOMPARE(g.left(), FreeRight() * k / 3);
+      QCOMPARE(g.width(), std::min(share, layout.width()));
+      // A window cut in width grows by the height of its horizontal scroll bar.
+      const int height = layout.height() + (share < layout.width() ? bar : 0);
+      QCOMPARE(g.height(), std::min(window->MdiArea()->viewport()->height(), height));
+      QVERIFY(g.right() < FreeRight());
+    }
+    // Narrower than its layout: the window scrolls to the controls it cannot show.
+    auto* scroller = views[0]->findChild<QScrollArea*>();
+    QVERIFY(scroller != nullptr);
+    if (share < views[0]->LayoutSize().width()) QTRY_VERIFY(scroller->horizontalScrollBar()->isVisible());
     Click(frmMain.mnuWindow, 0);
     QVERIFY(View(KindTable, 1)->geometry().top() > View(KindCalculation, 1)->geometry().top());
+  }
+
+  void aWindowSmallerThanItsLayoutScrollsToEveryControl() {
+    Click(frmMain.mnuFile, 0);
+    Click(frmMain.mnuTest, 0);
+    cmdOK_Click();
+    FrmMainWindow::AfterEvent();
+    SessionSubWindow* view = View(KindCalculation, 1);
+    view->resize(200, 90);
+    auto* scroller = view->findChild<QScrollArea*>();
+    QTRY_VERIFY(scroller->horizontalScrollBar()->isVisible());
+    QVERIFY(scroller->verticalScrollBar()->isVisible());
+    // The page keeps the layout's inner size, so the last field is on it and can be reached.
+    QWidget* page = scroller->widget();
+    QCOMPARE(page->size(), view->LayoutSize().shrunkBy(view->contentsMargins()));
+    scroller->ensureVisible(page->width() - 1, page->height() - 1);
+    QCOMPARE(scroller->horizontalScrollBar()->value(), scroller->horizontalScrollBar()->maximum());
+  }
+
+  void arrangeIconsLeavesNormalWindowsAlone() {
+    Click(frmMain.mnuFile, 0);
+    Click(frmMain.mnuFile, 0);
+    View(KindCalculation, 1)->showMinimized();
+    const QRect normal = View(KindCalculation, 2)->geometry();
+    Click(frmMain.mnuWindow, 2);
+    QCOMPARE(View(KindCalculation, 2)->geometry(), normal);
+    QVERIFY(View(KindCalculation, 1)->isMinimized());
+  }
+
+  void windowMenuListsTheOpenSessionWindows() {
+    QMenu* menu = window->MenuOf(frmMain.mnuWindow);
+    const qsizetype items = menu->actions().size();
+    Click(frmMain.mnuFile, 0);
+    Click(frmMain.mnuFile, 1);
+    QList<QAction*> shown = menu->actions().mid(items);
+    QCOMPARE(shown.size(), 3);
+    QVERIFY(shown[0]->isSeparator());
+    QCOMPARE(shown[1]->text(), QString("&1 Calculation 1"));
+    QCOMPARE(shown[2]->text(), QString("&2 Table 1"));
+    QVERIFY(!shown[1]->isChecked() && shown[2]->isChecked());
+    shown[1]->trigger();
+    QCOMPARE(window->MdiArea()->activeSubWindow(), View(KindCalculation, 1));
+    QCOMPARE(G.CurSession, 1);
+    QVERIFY(View(KindCalculation, 1)->close());
+    shown = menu->actions().mid(items);
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[1]->text(), QString("&1 Table 1"));
+  }
+
+  void standardShortcutsStandBesideTheirCaptions() {
+    const struct {
+      const Menu* menu;
+      int index;
+      const char* keys;
+    } keys[] = {{&frmMain.mnuFile, 0, "Ctrl+N"},
+                {&frmMain.mnuFile, 5, "Ctrl+O"},
+                {&frmMain.mnuFile, 8, "Ctrl+S"},
+                {&frmMain.mnuFile, 10, "Ctrl+P"},
+                {&frmMain.mnuEdit, 0, "Ctrl+C"}};
+    for (const auto& k : keys) QCOMPARE(window->Action(*k.menu, k.index)->shortcut(), QKeySequence(k.keys));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(View(KindCalculation, 1) != nullptr);
+  }
+
+  void mainWindowPlaceAndSizeAreRemembered() {
+    window->setGeometry(QRect(QPoint(40, 50), QSize(700, 520)));
+    const QSize size = window->size();
+    Click(frmMain.mnuFile, 12);
+    QVERIFY(!window->isVisible());
+    program.Stop();
+    program.Start(true);
+    QCOMPARE(window->size(), size);
+  }
+
+  void fileDialogsStartInTheDocumentsFolderThenTheLastOne() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(FileDialogFolder(), QDir(documents).exists() ? documents : QDir::homePath());
+    QTemporaryDir other;
+    RememberFileDialogFolder(other.path() + "/Calc1.dim");
+    QCOMPARE(FileDialogFolder(), other.path());
+  }
+
+  void emptyMessageTitlesStayEmpty() {
+    struct RealBoxes : QtPlatform {
+      using QtPlatform::AskUser;
+    } boxes;
+    for (const char* title : {"", "Can't Calculate"}) {
+      QString shown;
+      QTimer::singleShot(0, [&shown] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box != nullptr);
+        shown = box->windowTitle();
+        box->close();
+      });
+      boxes.AskUser("text", MsgButtons::OK, MsgIcon::Exclamation, title);
+      // Qt shows the program's name in place of an empty title; a blank shows nothing.
+      QCOMPARE(shown, QString(*title == '\0' ? " " : title));
+    }
   }
 
   void helpShowsTopicsContentsSearchAndUsingHelp() {
@@ -175,13 +328,19 @@ class MainWindowTest : public QObject {
     QVERIFY(help != nullptr && help->isVisible());
     QCOMPARE(help->CurrentPage(), QString("101.html"));
 
+    // Beside the main window, never over its menu bar.
+    const QRect menuBar(window->menuBar()->mapToGlobal(QPoint(0, 0)), window->menuBar()->size());
+    QVERIFY(!help->frameGeometry().intersects(menuBar));
+
     Click(frmMain.mnuHelp, 0);
     QCOMPARE(help->CurrentPage(), QString("contents.html"));
-    QCOMPARE(help->Tabs()->currentIndex(), 0);
+    // The contents once: the topic pane shows them, no second list beside it.
+    QCOMPARE(help->findChildren<QTextBrowser*>().size(), 1);
+    QVERIFY(!help->SearchPane()->isVisible());
     Click(frmMain.mnuHelp, 2);
     QCOMPARE(help->CurrentPage(), QString("usinghelp.html"));
     Click(frmMain.mnuHelp, 1);
-    QCOMPARE(help->Tabs()->currentIndex(), 1);
+    QVERIFY(help->SearchPane()->isVisible());
     help->SearchBox()->setText("unpaired");
     QCOMPARE(help->SearchResults()->count(), 1);
     QCOMPARE(help->SearchResults()->item(0)->text(), QString("Student's unpaired t-test"));
