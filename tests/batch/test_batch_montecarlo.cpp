@@ -79,6 +79,7 @@ TEST_F(BatchMonteCarlo, RefusedPlansAndDesignsExitThreeWithTheirMessage) {
   sdTest.TestName.clear();
   sdTest.DistName = "Normal Distribution";
   sdTest.ParListIndex = 2;
+  sdTest.LastPar = 5;  // the two-sample standard-deviation test has positions 0 to 5
   const BatchResult r = Run({FileWith(sdTest, "sd.dim")});
   EXPECT_EQ(r.status, 3);
   EXPECT_EQ(r.err, "message: This design cannot be simulated yet: there is no simulation for it.\n");
