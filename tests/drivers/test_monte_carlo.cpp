@@ -57,6 +57,7 @@ TEST_F(Simulation, UnpairedTLevelAndPowerWithoutInterimAnalysis) {
 TEST_F(Simulation, TwoAnalysesGiveTheKnownOverAllLevel) {
   struct Case { const char* nominal; double overAll; };
   for (const Case c : {Case{"0.0294", 0.05}, Case{"0.05", 0.0831}}) {
+    SetUp();  // each case in a session of its own
     UnpairedT(1);
     TypeAnalysis(0, "50", "1", c.nominal);
     TypeAnalysis(1, "100", "1", c.nominal);
@@ -73,6 +74,7 @@ TEST_F(Simulation, TwoAnalysesGiveTheKnownOverAllLevel) {
 
 TEST_F(Simulation, ConfidenceIntervalsCoverAtTheirLevel) {
   for (int entry : {0, 1}) {
+    SetUp();
     ChooseNormal(entry, 2, 1, 0);
     ASSERT_TRUE(IsTrue(G.SimConfInterval));
     EXPECT_EQ(Form().lblRejectH0.Caption, "Confidence &Level");
