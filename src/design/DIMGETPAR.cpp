@@ -42,6 +42,8 @@ void BuildParameterList() {
 
 // True when the parameter list was refused; the refusal is then cleared.
 bool ParameterListRefused() {
+  // A stop request left by an earlier run (Exit of a simulation) is no refusal of this list.
+  G.AbortFlag = FalseFlag;
   BuildParameterList();
   if (!IsTrue(G.AbortFlag)) return false;
   G.AbortFlag = FalseFlag;

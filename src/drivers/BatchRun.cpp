@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "drivers/DIMCALC.h"
+#include "drivers/MonteCarloBatch.h"
 #include "drivers/POWERINT.h"
 #include "drivers/SessionFile.h"
 #include "forms/FrmShowPar.h"
@@ -31,6 +32,8 @@ constexpr const char* Usage =
     "  vexalor-batch [--set \"LABEL=VALUE\"]... [--y LABEL] [--x LABEL] [--z LABEL]\n"
     "                [--x-range \"MIN MAX STEP\"] [--z-values \"V1 V2 ...\"] [--write OUT.dim]\n"
     "                [--plot OUT.png|OUT.svg|OUT.pdf [--plot-size WxH]] FILE.dim\n"
+    "  vexalor-batch [--set \"LABEL=VALUE\"]... [--simulations N] [--seed S]\n"
+    "                [--plan \"A1; A2; ...\"] FILE.dim\n"
     "  vexalor-batch --list-parameters\n"
     "  vexalor-batch --help\n"
     "\n"
@@ -70,13 +73,27 @@ constexpr const char* Usage =
     "Exit status: 0 a value was found or a table produced, 3 the calculated field shows \"-\"\n"
     "or the series was refused (its message on standard error), 2 the file cannot be read or\n"
     "holds no design, a label is unknown, a value is refused, or the arguments are wrong.\n"
-    "Monte Carlo Simulation files are refused.\n";
+    "Monte Carlo Simulation files: see below.\n"
+    "\n"
+    "A Monte Carlo Simulation file runs the simulation with the plan the interim-analysis\n"
+    "form proposes for the stored design and values, and prints its Copy text (tab-separated\n"
+    "columns, title and plan first, then the estimates with their 95% limits).\n"
+    "  --set \"LABEL=VALUE\"  types VALUE into the common value row labelled LABEL\n"
+    "  --simulations N      the maximum number of simulations (default 10000)\n"
+    "  --seed S             seeds the generator with the whole number S (0 to 2^64-1): the\n"
+    "                       same numbers on every run; without it the timer seeds it\n"
+    "  --plan \"A1; A2; ...\" one group per analysis, each the values of its row of the\n"
+    "                       interim form separated by blanks: size 1, size 2 (two samples\n"
+    "                       only), reject-H0 probability, accept-H0 probability (may be left\n"
+    "                       out: never stop early for acceptance; the final analysis has none)\n"
+    "Exit status: 0 the run completed, 3 the plan or the design was refused (its message on\n"
+    "standard error), 2 as above.\n";
 
 // Message boxes as single lines on the error stream; questions get their default answer and
 // file dialogs are cancelled.
 class StreamPlatform : public Platform {
  public:
-  explicit StreamPlatform(std::ostream& stream) : err(stream), previous(platform()) { SetPlatform(this); }
+  explicit StreamPlatform(std::ostream& err) : err(err), previous(platform()) { SetPlatform(this); }
   ~StreamPlatform() override { SetPlatform(&previous); }
 
   MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, MsgIcon, const std::string&) override {
@@ -119,6 +136,8 @@ struct BatchOptions {
   std::optional<std::string> zValues;
   std::optional<std::string> write;
   std::optional<std::string> file;
+  MonteCarloBatchOptions simulation;
+  bool simulationOptions = false;  // one of --simulations, --seed, --plan was given
   bool listParameters = false;
   bool help = false;
 };
@@ -174,11 +193,41 @@ std::vector<std::string> XRangeTexts(const std::string& range) {
   return words;
 }
 
+// A whole number of the type from all of text, or nothing.
+template <typename Number>
+std::optional<Number> WholeNumber(const std::string& text) {
+  Number n{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return n;
+}
+
+// --simulations, --seed or --plan with its value; returns "" or what is wrong.
+std::string ParseSimulationOption(const std::string& arg, const std::string& value, BatchOptions& options) {
+  MonteCarloBatchOptions& sim = options.simulation;
+  options.simulationOptions = true;
+  if (arg == "--plan") {
+    if (sim.plan) return "--plan is given twice";
+    sim.plan = value;
+  } else if (arg == "--seed") {
+    if (sim.seed) return "--seed is given twice";
+    sim.seed = WholeNumber<std::uint64_t>(value);
+    if (!sim.seed) return "--seed needs a whole number from 0 to 18446744073709551615, not \"" + value + "\"";
+  } else {
+    const std::optional<long> n = WholeNumber<long>(value);
+    if (!n || *n < 1 || *n > 99999999)
+      return "--simulations needs a whole number from 1 to 99999999, not \"" + value + "\"";
+    sim.simulations = *n;
+  }
+  return "";
+}
+
 // Reads the arguments; returns "" or what is wrong with them.
 std::string ParseArguments(const std::vector<std::string>& args, BatchOptions& options) {
   for (std::size_t k = 0; k < args.size(); ++k) {
     const std::string& arg = args[k];
-    const bool takesValue = arg == "--set" || SingleValueOption(options, arg) != nullptr;
+    const bool takesValue = arg == "--set" || SingleValueOption(options, arg) != nullptr ||
+                            arg == "--simulations" || arg == "--seed" || arg == "--plan";
     if (takesValue && k + 1 == args.size()) return arg + " needs a value";
     if (arg == "--help") {
       options.help = true;
@@ -189,6 +238,8 @@ std::string ParseArguments(const std::vector<std::string>& args, BatchOptions& o
       const std::size_t equals = setting.find('=');
       if (equals == std::string::npos) return "--set needs LABEL=VALUE, not \"" + setting + "\"";
       options.sets.emplace_back(setting.substr(0, equals), setting.substr(equals + 1));
+    } else if (arg == "--simulations" || arg == "--seed" || arg == "--plan") {
+      if (std::string problem = ParseSimulationOption(arg, args[++k], options); !problem.empty()) return problem;
     } else if (std::optional<std::string>* target = SingleValueOption(options, arg)) {
       if (*target) return arg + " is given twice";
       *target = args[++k];
@@ -205,7 +256,8 @@ std::string ParseArguments(const std::vector<std::string>& args, BatchOptions& o
   if (options.xRange && XRangeTexts(*options.xRange).size() != 3)
     return "--x-range needs three numbers \"MIN MAX STEP\", not \"" + *options.xRange + "\"";
   const bool anythingElse = options.file || options.solve || options.write || options.plot ||
-                            !options.sets.empty() || SeriesOptionGiven(options);
+                            !options.sets.empty() || SeriesOptionGiven(options) ||
+                            options.simulationOptions;
   if (options.listParameters && anythingElse) return "--list-parameters takes no other arguments";
   if (!options.listParameters && !options.file) return "no file given";
   return "";
@@ -255,9 +307,8 @@ std::string OpenSession(std::string fileName) {
     case ReadOutcome::Opened: break;
   }
   const Integer kind = G.Sessions[G.CurSession].Kind;
-  if (kind == KindMonteCarlo)
-    return fileName + " holds a Monte Carlo Simulation session; vexalor-batch handles Calculation, "
-                      "Table and Graph sessions";
+  // A Monte Carlo design without simulation is refused by the run, with its message.
+  if (kind == KindMonteCarlo) return "";
   // A stored design whose parameter list is not available any more restores without one.
   if (G.LastPar == 0) return fileName + " holds a design that cannot be calculated";
   return "";
@@ -265,6 +316,10 @@ std::string OpenSession(std::string fileName) {
 
 // The options that belong to the other kinds of session; "" when none is given.
 std::string OptionsForOtherKind(const BatchOptions& options, Integer kind) {
+  if (kind == KindMonteCarlo && (options.solve || options.write || SeriesOptionGiven(options)))
+    return "--solve, --write and the table options are not for Monte Carlo Simulation files";
+  if (kind != KindMonteCarlo && options.simulationOptions)
+    return "--simulations, --seed and --plan are for Monte Carlo Simulation files";
   if (IsSeriesKind(kind) && options.solve) return "--solve is for Calculation files; a table uses --y";
   if (!IsSeriesKind(kind) && options.plot) return "--plot needs a Table or Graph file";
   if (!IsSeriesKind(kind) && SeriesOptionGiven(options))
@@ -434,6 +489,11 @@ int SolveFile(const BatchOptions& options, GraphPictureWriter plotWriter, std::o
   if (!problem.empty()) return Refuse(err, problem);
   const Integer kind = G.Sessions[G.CurSession].Kind;
   if (const std::string wrong = OptionsForOtherKind(options, kind); !wrong.empty()) return Refuse(err, wrong);
+  if (kind == KindMonteCarlo) {
+    MonteCarloBatchOptions simulation = options.simulation;
+    simulation.sets = options.sets;
+    return RunMonteCarloBatch(simulation, out, err);
+  }
   return IsSeriesKind(kind) ? ComputeTable(options, plotWriter, out, err) : SolveCalculation(options, out, err);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "drivers/MonteCarloForms.h"
 #include "drivers/PlanningFigure.h"
 #include "drivers/POWERINT.h"
 #include "forms/FrmShowIntPar.h"
@@ -137,6 +138,7 @@ void LayoutSessionWindow() {
     case KindMonteCarlo:
       UnloadForm(frmShowPar);
       UnloadForm(frmShowIntPar);
+      LayoutIntParForm();
       break;
     default: break;
   }

@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -121,21 +122,27 @@ void MirrorControl(QComboBox& box, const ComboBox& control) {
   if (box.currentText() != QStr(control.Text)) box.setEditText(QStr(control.Text));
 }
 
-void MirrorControl(QLineEdit& edit, TextBox& control) {
-  MirrorControl(static_cast<QWidget&>(edit), control);
-  const QString text = QStr(control.Text);
-  if (edit.text() != text) {
-    const QSignalBlocker quiet(edit);
-    edit.setText(text);
-  }
-  if (control.FocusRequested) {
-    control.FocusRequested = false;
-    edit.setFocus();
-  }
-}
-
 void MirrorControl(QProgressBar& bar, const ProgressBar& control) {
   MirrorControl(static_cast<QWidget&>(bar), control);
   bar.setRange(control.Min, control.Max);
   bar.setValue(control.Value);
+}
+
+void MirrorControl(QLineEdit& edit, TextBox& box) {
+  const QString text = QStr(box.Text);
+  if (edit.text() != text) {
+    const int removed = static_cast<int>(edit.text().size() - text.size());
+    const int cursor = std::max(0, edit.cursorPosition() - std::max(removed, 0));
+    edit.setText(text);
+    edit.setCursorPosition(std::min<int>(cursor, static_cast<int>(text.size())));
+  }
+  MirrorControl(static_cast<QWidget&>(edit), box);
+  QPalette palette = edit.palette();
+  const QColor colour = BackgroundColor(box.BackColor);
+  palette.setColor(QPalette::Base, colour.isValid() ? colour : QPalette().color(QPalette::Base));
+  edit.setPalette(palette);
+  if (box.FocusRequested) {
+    box.FocusRequested = false;
+    edit.setFocus();
+  }
 }

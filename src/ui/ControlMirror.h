@@ -7,11 +7,11 @@
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
-class QLineEdit;
 class QProgressBar;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -28,7 +28,9 @@ void MirrorControl(QPushButton& button, const CommandButton& control);
 void MirrorControl(QComboBox& list, const ListBox& control);
 void MirrorControl(QComboBox& box, const ComboBox& control);
 // The text, and the focus when the core asked for it.
-void MirrorControl(QLineEdit& edit, TextBox& control);
 void MirrorControl(QProgressBar& bar, const ProgressBar& control);
 // A line is shown as a sunken rule from (X1, Y1) to (X2, Y2).
 void MirrorControl(QFrame& rule, const Line& control);
+// A text box: its text (a corrected text keeps the cursor where the removed characters were),
+// place, state and background; a focus request of the core moves the keyboard focus there.
+void MirrorControl(QLineEdit& edit, TextBox& box);

@@ -9,6 +9,7 @@
 
 #include "drivers/DIMCALC.h"
 #include "forms/SessionWindows.h"
+#include "ui/ControlMirror.h"
 #include "state/DIMGLOB.h"
 #include "ui/Twips.h"
 #include "ui/frmMain.h"
@@ -66,25 +67,7 @@ void FrmCalcWindow::Mirror() {
 }
 
 void FrmCalcWindow::MirrorField(int position) {
-  TextBox& box = Calc().txtParValue[position];
-  QLineEdit* edit = txtParValue[position];
-  const QString text = QStr(box.Text);
-  if (edit->text() != text) {
-    // A corrected text keeps the cursor where the removed characters were.
-    const int removed = static_cast<int>(edit->text().size() - text.size());
-    const int cursor = std::max(0, edit->cursorPosition() - std::max(removed, 0));
-    edit->setText(text);
-    edit->setCursorPosition(std::min<int>(cursor, static_cast<int>(text.size())));
-  }
-  Place(edit, box);
-  QPalette palette = edit->palette();
-  const QColor colour = BackgroundColor(box.BackColor);
-  palette.setColor(QPalette::Base, colour.isValid() ? colour : QPalette().color(QPalette::Base));
-  edit->setPalette(palette);
-  if (box.FocusRequested) {
-    box.FocusRequested = false;
-    edit->setFocus();
-  }
+  MirrorControl(*txtParValue[position], Calc().txtParValue[position]);
 }
 
 void FrmCalcWindow::Edited(int position, const QString& text) {

@@ -15,6 +15,7 @@
 #include "drivers/PlanningFigure.h"
 #include "forms/FrmAboutBox.h"
 #include "forms/FrmEditGraph.h"
+#include "forms/FrmShowIntPar.h"
 #include "forms/FrmEditTable.h"
 #include "forms/FrmShowPar.h"
 #include "forms/FrmShowSmp.h"
@@ -34,6 +35,7 @@
 #include "ui/frmEditTable.h"
 #include "ui/frmGraph.h"
 #include "ui/frmMonte.h"
+#include "ui/frmShowIntPar.h"
 #include "ui/frmShowPar.h"
 #include "ui/frmShowSmp.h"
 #include "ui/frmSplash.h"
@@ -78,6 +80,7 @@ FrmMainWindow::FrmMainWindow(QtPlatform& platform)
     : platform(platform),
       mdiArea(new QMdiArea),
       selection(new FrmShowSmpWindow(this)),
+      interim(new FrmShowIntParWindow(this)),
       parameters(new FrmShowParWindow(this)),
       editTable(new FrmEditTableDialog(this)),
       splash(new FrmSplashWindow(this)),
@@ -178,6 +181,7 @@ void FrmMainWindow::Refresh() {
 void FrmMainWindow::RefreshOnce() {
   if (!frmMain.Loaded) {
     selection->hide();
+    interim->hide();
     parameters->hide();
     splash->hide();
     if (platform.Help() != nullptr) platform.Help()->hide();
@@ -198,6 +202,7 @@ void FrmMainWindow::RefreshOnce() {
   if (frmMain.Visible && !isVisible()) show();
   const QPoint origin = mdiArea->viewport()->mapToGlobal(QPoint(0, 0));
   selection->Mirror(origin);
+  interim->Mirror(origin);
   parameters->Mirror(origin);
   splash->Mirror(origin);
 }
@@ -285,6 +290,7 @@ int FrmMainWindow::CurrentHelpContext() const {
       return qmenu->activeAction()->data().toInt();
   const QWidget* active = QApplication::activeWindow();
   if (active == selection) return frmShowSmp.HelpContextID;
+  if (active == interim) return frmShowIntPar.HelpContextID;
   if (active == parameters) return frmShowPar.HelpContextID;
   if (active == splash) return frmSplash.HelpContextID;
   if (const auto* view = qobject_cast<SessionSubWindow*>(mdiArea->activeSubWindow()))
@@ -316,6 +322,7 @@ void FrmMainWindow::closeEvent(QCloseEvent* event) {
     SaveMainWindowGeometry(saveGeometry());
     event->accept();
     selection->hide();
+    interim->hide();
     parameters->hide();
     splash->hide();
     if (platform.Help() != nullptr) platform.Help()->hide();

@@ -19,6 +19,7 @@ class QLabel;
 class QtPlatform;
 class SessionSubWindow;
 class FrmShowSmpWindow;
+class FrmShowIntParWindow;
 class FrmShowParWindow;
 class FrmEditTableDialog;
 class FrmSplashWindow;
@@ -41,6 +42,7 @@ class FrmMainWindow : public QMainWindow {
   QMenu* MenuOf(const Menu& menu) const;
   SessionSubWindow* SessionView(Integer kind, Integer winIndex) const;
   FrmShowSmpWindow* SelectionWindow() const { return selection; }
+  FrmShowIntParWindow* InterimWindow() const { return interim; }
   FrmShowParWindow* ParameterWindow() const { return parameters; }
   FrmEditTableDialog* EditTableDialog() const { return editTable; }
   FrmSplashWindow* SplashWindow() const { return splash; }
@@ -72,6 +74,7 @@ class FrmMainWindow : public QMainWindow {
   QtPlatform& platform;
   QMdiArea* mdiArea;
   FrmShowSmpWindow* selection;
+  FrmShowIntParWindow* interim;
   FrmShowParWindow* parameters;
   FrmEditTableDialog* editTable;
   FrmSplashWindow* splash;

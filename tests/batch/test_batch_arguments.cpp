@@ -16,8 +16,8 @@ TEST_F(BatchTest, HelpExplainsEveryOptionAndTheExitStatuses) {
   for (const char* part : {"--set \"LABEL=VALUE\"", "--solve \"LABEL\"", "--write OUT.dim",
                            "--list-parameters", "message: ", "Exit status", "--y, --x, --z LABEL",
                            "--x-range \"MIN MAX STEP\"", "--z-values \"V1 V2 ...\"",
-                           "Monte Carlo Simulation files are refused", "--plot OUT.png|OUT.svg|OUT.pdf",
-                           "--plot-size WxH"})
+                           "--plot OUT.png|OUT.svg|OUT.pdf", "--plot-size WxH", "--simulations N",
+                           "--seed S", "--plan \"A1; A2; ...\""})
     EXPECT_NE(r.out.find(part), std::string::npos) << part;
 }
 
@@ -93,9 +93,6 @@ TEST_F(BatchTest, FilesThatCannotBeCalculatedAreRefusedWithStatus2) {
       {[](SessionRec& r) { r.LastPar = 5; }, "message: The file ",
        " could not be opened: LastPar is 5, but its design has the positions 0 to 6.\n"
        "vexalor-batch: cannot read FILE\n"},
-      {[](SessionRec& r) { r.Kind = KindMonteCarlo; }, "vexalor-batch: ",
-       " holds a Monte Carlo Simulation session; vexalor-batch handles Calculation, Table and Graph "
-       "sessions\n"},
   };
   for (const Case& c : cases) {
     SessionRec rec = UnpairedTCalculation();

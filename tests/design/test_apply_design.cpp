@@ -93,6 +93,15 @@ TEST_F(ApplyDesignTest, RefusedListStopsBeforeDescriptionAndLayout) {
   EXPECT_FALSE(IsTrue(G.SessionFlags[1].Changed));
 }
 
+TEST_F(ApplyDesignTest, AStopLeftByAnEarlierRunIsNoRefusal) {
+  RecordingPlatform platform;
+  mnuTest_Click(TestUnpairedT);
+  G.AbortFlag = TrueFlag;  // as Exit leaves it after a simulation
+  cmdOK_Click();
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(G.HeadText, "Student's unpaired t-test. 2-sided.");
+}
+
 TEST_F(ApplyDesignTest, RefusedDesignSaysSoAndKeepsTheSessionsDesign) {
   RecordingPlatform platform;
   mnuTest_Click(TestUnpairedT);

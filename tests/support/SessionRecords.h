@@ -81,3 +81,16 @@ class ScratchDirectory {
 
   std::filesystem::path path;
 };
+
+// A Monte Carlo Simulation record of the same t-test with two interim analyses: difference 0.5
+// with standard deviation 1, 60 per group at the final analysis.
+inline SessionRec UnpairedTMonteCarlo() {
+  SessionRec r = UnpairedTCalculation();
+  r.Kind = KindMonteCarlo;
+  r.Caption = "Monte Carlo Simulation 1";
+  r.NoOfInterim = 2;
+  r.NoOfChecks = 0;
+  r.CheckOption = {0, 0, 0};
+  r.ValueText = {"0.05", "0.8", "0", "0.5", "1", "60", "1"};
+  return r;
+}

@@ -45,6 +45,9 @@ struct Family {
   // Interval of a confidence-interval design at level `level`: covered and width into work.
   void (*simInterval)(Integer n1, Integer n2, const SimDesign& design, Single level,
                       SimWork& work);
+  // Whether the roles simulate the design as its options stand (an option may turn it into a
+  // test they do not simulate); nullptr: whenever the roles are there.
+  bool (*simApplies)() = nullptr;
 
   // ---- Routing: a design whose family depends on its options (for example the Normal
   // distribution: procedure and parameter-list entry) points at a routing record. Its `route`

@@ -333,6 +333,9 @@ Single SimulatedPValue(Integer n1, Integer n2, const SimDesign& design, const Si
   return p;
 }
 
+// The rank version of the test has no simulation.
+bool SimulatesOptions() { return !IsTrue(G.NonParametric); }
+
 }  // namespace
 
 void ResetMeanChoices() {
@@ -348,4 +351,5 @@ const Family ZTestFamily{.parameters = NormalParameters,
                          .simGenerate = GenerateObservations,
                          .simPValue = SimulatedPValue,
                          .simInterval = nullptr,
+                         .simApplies = SimulatesOptions,
                          .reset = ResetMeanChoices};

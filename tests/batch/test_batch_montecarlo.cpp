@@ -1,0 +1,105 @@
+// vexalor-batch on a Monte Carlo Simulation file: the proposed or given plan, reproducible runs
+// with --seed, and the exit statuses of refused plans, designs and arguments.
+#include <string>
+
+#include "BatchFixture.h"
+
+namespace {
+
+class BatchMonteCarlo : public BatchTest {
+ protected:
+  std::string file = FileWith(UnpairedTMonteCarlo(), "monte.dim");
+
+  // The line whose first column is the name, split at its tabs.
+  static std::vector<std::string> Row(const std::string& out, const std::string& name) {
+    for (const std::string& line : Lines(out)) {
+      if (line.rfind(name, 0) != 0) continue;
+      std::vector<std::string> cells;
+      std::istringstream in(line);
+      for (std::string cell; std::getline(in, cell, '\t');) cells.push_back(cell);
+      return cells;
+    }
+    ADD_FAILURE() << "no row " << name << " in\n" << out;
+    return {};
+  }
+  static double Estimate(const std::string& cell) {
+    std::istringstream in(cell);
+    double lower = 0, estimate = 0;
+    in >> lower >> estimate;
+    return estimate;
+  }
+};
+
+TEST_F(BatchMonteCarlo, RunsTheProposedPlanAndPrintsTheCopyText) {
+  const BatchResult r = Run({"--seed", "7", "--simulations", "4000", file});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out.find('\r'), std::string::npos);
+  EXPECT_NE(r.out.find("Student's unpaired t-test. 2-sided."), std::string::npos);
+  EXPECT_NE(r.out.find("H0: Mean 2 - Mean 1=0    H1: Mean 2 - Mean 1=0.5    Standard Deviation=1"),
+            std::string::npos);
+  EXPECT_NE(r.out.find("Results of  4000 Monte Carlo Simulations."), std::string::npos);
+  const auto interim = Row(r.out, "          Interim Analysis 2");
+  ASSERT_EQ(interim.size(), 5u);
+  EXPECT_EQ(interim[1].substr(0, 3), "40 ");
+  const auto overAll = Row(r.out, "Over-All");
+  ASSERT_EQ(overAll.size(), 4u);
+  // Three looks at the nominal 0.05: about 0.107 over all (Armitage, McPherson and Rowe 1969).
+  EXPECT_NEAR(Estimate(overAll[1]), 0.107, 0.02);
+}
+
+TEST_F(BatchMonteCarlo, TheSameSeedGivesTheSameOutputInEveryRun) {
+  const std::vector<std::string> args{"--seed", "123", "--simulations", "3000", "--plan",
+                                      "20 1 0.01 0.8; 40 1 0.02 0.6; 60 1 0.03", "--set", "Standard Deviation=2", file};
+  const BatchResult first = RunProgram(args);
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(RunProgram(args).out, first.out);
+  EXPECT_EQ(Run(args).out, first.out);
+  EXPECT_NE(first.out.find("Standard Deviation=2"), std::string::npos);
+}
+
+TEST_F(BatchMonteCarlo, RefusedPlansAndDesignsExitThreeWithTheirMessage) {
+  struct Case { std::vector<std::string> args; std::string message; };
+  const Case cases[] = {
+      {{"--plan", "20 1 0.05; 19 1 0.05; 60 1 0.05"},
+       "message: Sample Size 1 at Interim Analysis 1 is larger than at Interim Analysis 2\n"},
+      {{"--plan", "20 1 1.5; 40 1 0.05; 60 1 0.05"}, "message: Probability to reject H0 is outside (0, 1)\n"},
+      {{"--set", "Standard Deviation=0"}, "message: Standard Deviation has to be greater than or equal to 0.00001\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.push_back(file);
+    const BatchResult r = Run(args);
+    EXPECT_EQ(r.status, 3) << c.message;
+    EXPECT_EQ(r.err, c.message);
+    EXPECT_EQ(r.out, "");
+  }
+  SessionRec sdTest = UnpairedTMonteCarlo();
+  sdTest.TestSelected = FalseFlag;
+  sdTest.TestName.clear();
+  sdTest.DistName = "Normal Distribution";
+  sdTest.ParListIndex = 2;
+  sdTest.LastPar = 5;  // the two-sample standard-deviation test has positions 0 to 5
+  const BatchResult r = Run({FileWith(sdTest, "sd.dim")});
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.err, "message: This design cannot be simulated yet: there is no simulation for it.\n");
+}
+
+TEST_F(BatchMonteCarlo, WrongArgumentsExitTwo) {
+  const std::vector<std::string> cases[] = {
+      {"--simulations", "0", file},        {"--simulations", "10k", file},
+      {"--seed", "-1", file},              {"--plan", "20 1 0.05; 40 1 0.05", file},
+      {"--plan", "20 0.05; 40 1 0.05; 60 1 0.05", file},
+      {"--plan", "20 1 0.05 1 9; 40 1 0.05; 60 1 0.05", file},
+      {"--plan", "2x 1 0.05; 40 1 0.05; 60 1 0.05", file},
+      {"--set", "Sample Size 1=40", file}, {"--solve", "Power", file},
+      {"--seed", "1", FileWith(UnpairedTCalculation(), "calc.dim")}};
+  for (const auto& args : cases) {
+    const BatchResult r = Run(args);
+    EXPECT_EQ(r.status, 2) << args[0] << " " << args[1];
+    EXPECT_NE(r.err.find("vexalor-batch: "), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+}  // namespace
