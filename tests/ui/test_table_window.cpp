@@ -64,7 +64,7 @@ class TableWindowTest : public QObject {
     Choose(1, Size1);
     Choose(2, H1);
     Type(Form()->XBox(0), "10");
-    Type(Form()->XBox(1), "100");
+    Type(Form()->XBox(1), "1000");
     Type(Form()->XBox(2), "10");
     Type(Form()->ZBox(), zValues);
   }
@@ -83,7 +83,7 @@ class TableWindowTest : public QObject {
     QVERIFY(IsTrue(G.ResultValid));
     QVERIFY(View()->EditButton()->isVisible());
     QVERIFY(HasInk(View()->Picture()->pixmap()));
-    // Ten rows do not fit the window: the vertical bar shows and moves the picture.
+    // A hundred rows do not fit the window: the vertical bar shows and moves the picture.
     QVERIFY(View()->VerticalBar()->isVisible());
     View()->VerticalBar()->setValue(40);
     QCOMPARE(View()->Picture()->y(), -40);
