@@ -103,9 +103,9 @@ class TableWindowTest : public QObject {
 
   void cancelStopsALongSeriesWithNothingDrawn() {
     OpenTable();
-    // Sample sizes for 100 powers and 3000 differences take some seconds.
+    // Sample sizes for 100 powers and 30000 differences take some seconds even on a fast machine.
     QString many;
-    for (int k = 1; k <= 3000; ++k) many += QString::number(0.2 + k * 0.0001, 'f', 4) + " ";
+    for (int k = 1; k <= 30000; ++k) many += QString::number(0.2 + k * 0.00001, 'f', 5) + " ";
     Choose(0, Size1);
     Choose(1, Power);
     Choose(2, H1);
