@@ -2,6 +2,7 @@
 
 #include "design/INITSMP.h"
 #include "procedures/kit/CHECKSEARCH.h"
+#include "procedures/kit/ExactMode.h"
 #include "procedures/kit/Family.h"
 #include "state/DIMGLOB.h"
 
@@ -40,10 +41,13 @@ bool FamilyCheck() {
 }
 
 void FamilySearchInterval(Double& a, Double& b) {
+  ClearDirectAnswer();  // an answer found by an earlier search belongs to that search only
   if (const Family* family = CurrentFamily()) family->searchInterval(a, b);
 }
 
 Double FamilyResidual() {
+  Double direct = 0;
+  if (DirectAnswerResidual(direct)) return direct;
   const Family* family = CurrentFamily();
   return family != nullptr ? family->residual() : NoValue;
 }
