@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -30,11 +31,16 @@ using Rng = std::mt19937;
 constexpr int DesignCount = 3000;
 constexpr std::size_t OpenTestDesignCount = 1200;
 constexpr unsigned Seed = 20261216;
+constexpr std::size_t ExactDesignCount = 300;
+constexpr Integer ExactOption = 7;
+constexpr Integer SignTestIndex = 14, BinomialIndex = 4, HypergeometricIndex = 5;
 
 // The settings of a design as the selection form leaves them, and its typed values.
 struct Design {
   bool test = false;       // a test procedure (Student t) rather than the Normal distribution
   Integer testIndex = 0;   // 0 unpaired, 1 paired
+  Integer distIndex = 0;   // the sample distribution (0 Normal)
+  bool exact = false;      // "&Exact Calculation" ticked
   Integer entry = 0;       // parameter-list entry of the Normal distribution
   Integer procedure = 0;   // 0 Test, 1 Point Estimate, 2 Conf. Interval
   Integer samples = 1, tails = 2;
@@ -61,7 +67,7 @@ Double RandomValue(Rng& rng, Integer index) {
 void ApplySettings(const Design& d) {
   G.TestSelected = ToFlag(d.test);
   G.TestIndex = d.testIndex;
-  G.DistIndex = 0;
+  G.DistIndex = d.distIndex;
   G.ParListIndex = d.entry;
   G.Procedure = d.procedure;
   G.NoOfSamples = d.samples;
@@ -71,6 +77,7 @@ void ApplySettings(const Design& d) {
   InitDesignOptions();
   for (Integer i = 0; i < G.NoOfChecks && i < 2; ++i) G.OptionValue[G.CheckOption[i]] = d.boxes[i] ? 1 : 0;
   if (d.test && d.testIndex > 1) InitDesignOptions();  // their boxes may change the groups
+  if (d.exact) G.OptionValue[ExactOption] = 1;
   for (Integer k = 0; k < G.NoOfIntPar && k < 3; ++k) G.IntParChoice[G.IntParGroup[k]] = d.choices[k];
   FamilyParameters();
 }
@@ -173,6 +180,47 @@ std::vector<Design> DesignGrid() {
   return designs;
 }
 
+// Exact tests of one proportion (sign test, binomial, hypergeometric) at sample sizes from 3 to
+// 10,000, with an H1 that a size of that order detects, so that solving the size steps through
+// up to 10,000 exact powers.
+Design RandomExactDesign(Rng& rng) {
+  Design d;
+  const int kind = int(rng() % 3);
+  d.test = kind == 0;
+  d.testIndex = d.test ? SignTestIndex : Integer(0);
+  d.distIndex = kind == 1 ? BinomialIndex : kind == 2 ? HypergeometricIndex : Integer(0);
+  d.exact = true;
+  d.tails = Integer(1 + rng() % (d.test ? 2 : 3));
+  d.left = d.tails == 1 && rng() % 2 == 0;
+  ApplySettings(d);
+  const Double n = std::floor(Uniform(rng, 3, 10000));
+  const Double p0 = d.test || d.tails == 3 ? 0.5 : Uniform(rng, 0.1, 0.9);
+  const Double shift = std::min(0.4, 3 * std::sqrt(p0 * (1 - p0) / n)) * (d.left ? -1 : 1);
+  std::vector<Double> values = {0.05, 0.8};
+  if (d.test) {
+    values.push_back(p0 + shift);
+  } else if (d.tails == 3) {
+    values.insert(values.end(), {0.5 - std::fabs(shift), 0.5 + std::fabs(shift), 0.5});
+  } else {
+    values.insert(values.end(), {p0, p0 + shift});
+  }
+  values.push_back(n);
+  if (kind == 2) values.push_back(std::floor(n * Uniform(rng, 1.2, 5)));
+  for (std::size_t i = 0; i < values.size(); ++i) G.ParValues[i] = values[i];
+  RequireAchievedCriterion();
+  d.values.assign(G.ParValues.begin(), G.ParValues.begin() + G.LastPar + 1);
+  return d;
+}
+
+std::vector<Design> ExactGrid() {
+  StartUp();
+  Rng rng(Seed + 2);
+  std::vector<Design> designs;
+  designs.reserve(ExactDesignCount);
+  while (designs.size() < ExactDesignCount) designs.push_back(RandomExactDesign(rng));
+  return designs;
+}
+
 const char* TestName(Integer index) {
   switch (index) {
     case 0: return "unpaired t";
@@ -183,14 +231,24 @@ const char* TestName(Integer index) {
     case 6: return "Chi2";
     case 12: return "rank-sum";
     case 13: return "signed-rank";
+    case 14: return "sign";
     default: return "test";
+  }
+}
+
+const char* DistName(Integer index) {
+  switch (index) {
+    case 0: return "Normal";
+    case BinomialIndex: return "Binomial";
+    case HypergeometricIndex: return "Hypergeometric";
+    default: return "distribution";
   }
 }
 
 std::string Describe(const Design& d, Integer calcPar) {
   char head[200];
   std::snprintf(head, sizeof head, "%s entry %d proc %d samples %d tails %d%s choices %d%d%d boxes %d%d; solve %d;",
-                d.test ? TestName(d.testIndex) : "Normal", d.entry, d.procedure, d.samples,
+                d.test ? TestName(d.testIndex) : DistName(d.distIndex), d.entry, d.procedure, d.samples,
                 d.tails, d.left ? " left" : "", d.choices[0], d.choices[1], d.choices[2], d.boxes[0], d.boxes[1],
                 calcPar);
   std::string text = head;
@@ -265,12 +323,49 @@ BENCHMARK(BM_EveryCellOfTheDesignGrid)->Iterations(1)->Unit(benchmark::kMillisec
 void BM_EveryCellOfTheOpenTests(benchmark::State& state) { ScanEveryCell(state, OpenTestGrid()); }
 BENCHMARK(BM_EveryCellOfTheOpenTests)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+void BM_EveryCellOfTheExactTests(benchmark::State& state) { ScanEveryCell(state, ExactGrid()); }
+BENCHMARK(BM_EveryCellOfTheExactTests)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The exact sample size of the one-sample binomial test where it is largest here: about 10,000.
+void BM_ExactBinomialSizeNear10000(benchmark::State& state) {
+  StartUp();
+  Design d;
+  d.distIndex = BinomialIndex;
+  d.exact = true;
+  ApplySettings(d);
+  d.values = {0.05, 0.8, 0.5, 0.514, 0};
+  for (auto _ : state) {
+    ApplyDesign(d);
+    benchmark::DoNotOptimize(SolveCell(4));
+  }
+  ApplyDesign(d);
+  state.SetLabel("n = " + ShownText(SolveCell(4)));
+}
+BENCHMARK(BM_ExactBinomialSizeNear10000)->Unit(benchmark::kMicrosecond);
+
+void BM_ExactHypergeometricSizeNear10000(benchmark::State& state) {
+  StartUp();
+  Design d;
+  d.distIndex = HypergeometricIndex;
+  d.exact = true;
+  ApplySettings(d);
+  d.values = {0.05, 0.8, 0.5, 0.5125, 0, 50000};
+  for (auto _ : state) {
+    ApplyDesign(d);
+    benchmark::DoNotOptimize(SolveCell(4));
+  }
+  ApplyDesign(d);
+  state.SetLabel("n = " + ShownText(SolveCell(4)));
+}
+BENCHMARK(BM_ExactHypergeometricSizeNear10000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--print-results") == 0) {
     PrintResults(DesignGrid());
     PrintResults(OpenTestGrid());
+    PrintResults(ExactGrid());
     return 0;
   }
   benchmark::Initialize(&argc, argv);

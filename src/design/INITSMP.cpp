@@ -5,6 +5,10 @@
 #include "design/SELLIST.h"
 #include "procedures/kit/FamilyKit.h"
 #include "procedures/anova/ANOVA.h"
+#include "procedures/discrete/BINOMIAL.h"
+#include "procedures/discrete/FINITEPOP.h"
+#include "procedures/discrete/HYPERGEOM.h"
+#include "procedures/discrete/SIGNTEST.h"
 #include "procedures/normal/PARNORM.h"
 #include "procedures/normal/TESTSTUD.h"
 #include "procedures/proportions/CHISQUARE.h"
@@ -33,7 +37,7 @@ const std::array<DesignEntry, LastTestMenuIndex + 1> TestProcedures{{
     Separator,
     {"&Wilcoxon rank-sum test", RankSumOptions, &RankSumFamily, false, {}},
     {"Wilco&xon signed-rank test", SignedRankOptions, &SignedRankFamily, false, {}},
-    {"&Sign test", SignTestOptions, nullptr, false, {}},
+    {"&Sign test", SignTestOptions, &SignTestFamily, false, {}},
     Separator,
     {"&Bioequivalence test", BioequivalenceOptions, nullptr, true, {}},
     {"Corr&elation coefficient test", CorrelationTestOptions, nullptr, false, {}},
@@ -47,11 +51,11 @@ const std::array<DesignEntry, LastDistMenuIndex + 1> SampleDistributions{{
     {"&Exponential Distribution", ExponentialOptions, nullptr, true,
      {"location (scale known)", "scale (location known)", "scale (location unknown)"}},
     Separator,
-    {"&Binomial Distribution", BinomialOptions, nullptr, true, {"proportion"}},
-    {"&Hypergeometric Distribution", HypergeometricOptions, nullptr, true, {"proportion"}},
+    {"&Binomial Distribution", BinomialOptions, &BinomialFamily, true, {"proportion"}},
+    {"&Hypergeometric Distribution", HypergeometricOptions, &HypergeometricFamily, true, {"proportion"}},
     {"&Poisson Distribution", PoissonOptions, nullptr, true, {"mean", "hazard rate"}},
     Separator,
-    {"&Finite Population", FinitePopulationOptions, nullptr, true, {"population mean", "population proportion"}},
+    {"&Finite Population", FinitePopulationOptions, &FinitePopulationFamily, true, {"population mean", "population proportion"}},
     Separator,
     {"Bi&variate Normal Distribution", BivariateOptions, nullptr, true,
      {"mean 2 - mean 1", "std.dev.2 / std.dev.1", "correlation coefficient", "regression coefficient"}},

@@ -22,6 +22,6 @@ constexpr Integer
   H1Proportion2Difference = 52, H1Proportion2 = 69, H1Proportion2Ratio = 70,
   H1Proportion11 = 123, H1MaxMeanDifference = 147, H1MinMeanDifference = 148,
   SampleSizeK = 149, SampleSizeKDifference = 150, SampleSizeKRatio = 151,
-  H1ProbSample2AboveSample1 = 152, H1ProbPairSumPositive = 154, H1OddsRatio = 200,
+  H1ProbSample2AboveSample1 = 152, H1ProbSamplePositive = 153, H1ProbPairSumPositive = 154, H1OddsRatio = 200,
   NumberOfCategories = 201, SumOfAverageProportionsCubed = 202;
 }  // namespace cat

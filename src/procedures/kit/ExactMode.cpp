@@ -22,9 +22,9 @@ bool OptionInForce(Integer option) {
 
 }  // namespace
 
-CountMethod MethodInForce() {
+CountMethod MethodInForce(bool arcSineApplies) {
   if (OptionInForce(7)) return CountMethod::Exact;
-  if (OptionInForce(2)) return CountMethod::ArcSine;
+  if (arcSineApplies && OptionInForce(2)) return CountMethod::ArcSine;
   if (OptionInForce(1)) return CountMethod::Continuity;
   return CountMethod::Plain;
 }

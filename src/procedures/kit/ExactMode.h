@@ -10,9 +10,10 @@
 
 // The method the ticked boxes select: a box counts only where the design offers it, and of two
 // ticked boxes "&Exact Calculation" (option 7) wins over "Arc Si&ne Transformation" (2), which
-// wins over "&Continuity Correction" (1).
+// wins over "&Continuity Correction" (1). Where the design has no arc-sine method, its box is
+// passed over (arcSineApplies false).
 enum class CountMethod { Plain, Continuity, ArcSine, Exact };
-CountMethod MethodInForce();
+CountMethod MethodInForce(bool arcSineApplies = true);
 
 // A sample size or population size entering an exact computation: Int(x + 0.5), kept within
 // [0, 2^30] so that no count overflows (NaN gives 0).

@@ -40,8 +40,8 @@ TEST_F(ExactModeTest, NoCrossingWithinTheIntervalLeavesItEmpty) {
   Double lo = 3, hi = 40;
   LimitExactSize(4, 0.5, lo, hi, SawTooth);
   EXPECT_FALSE(lo < hi);
-  lo = 3, hi = 1e9;  // the stepping ends at 100000 whatever the interval
-  LimitExactSize(4, 2, lo, hi, SawTooth);
+  lo = 3, hi = 1e9;  // the stepping ends at 100000 whatever the interval: 1001 needs 100100
+  LimitExactSize(4, 1001, lo, hi, SawTooth);
   EXPECT_FALSE(lo < hi);
 }
 

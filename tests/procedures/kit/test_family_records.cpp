@@ -7,6 +7,9 @@
 #include "design/INITSMP.h"
 #include "procedures/kit/Family.h"
 #include "procedures/anova/ANOVA.h"
+#include "procedures/discrete/BINOMIAL.h"
+#include "procedures/discrete/HYPERGEOM.h"
+#include "procedures/discrete/SIGNTEST.h"
 #include "procedures/kit/FamilyDispatch.h"
 #include "procedures/normal/NormalEstimation.h"
 #include "procedures/normal/TESTNOR.h"
@@ -57,7 +60,7 @@ TEST_F(FamilyRecords, TheMenuRowNamesTheFamilyAndRoutesByOptions) {
       {true, TestChiSquare, 0, 0, &ChiSquareFamily},
       {true, TestRankSum, 0, 0, &RankSumFamily},
       {true, TestSignedRank, 0, 0, &SignedRankFamily},
-      {true, TestSign, 0, 0, nullptr},
+      {true, TestSign, 0, 0, &SignTestFamily},
       {true, TestRegression, 0, 0, nullptr},
       {false, DistNormal, 0, 0, &ZTestFamily},
       {false, DistNormal, 0, 1, &StudentTFamily},
@@ -65,6 +68,9 @@ TEST_F(FamilyRecords, TheMenuRowNamesTheFamilyAndRoutesByOptions) {
       {false, DistNormal, 0, 3, &SdTestFamily},
       {false, DistNormal, 1, 0, &NormalEstimationFamily},
       {false, DistNormal, 2, 3, &NormalEstimationFamily},
+      {false, DistBinomial, 2, 0, &BinomialFamily},
+      {false, DistHypergeometric, 0, 0, &HypergeometricFamily},
+      {false, DistFinitePopulation, 1, 1, &HypergeometricFamily},
       {false, DistLogNormal, 1, 0, nullptr},
       {false, DistBivariate, 0, 0, nullptr},
   };

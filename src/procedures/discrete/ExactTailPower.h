@@ -1,0 +1,139 @@
+#pragma once
+// Power of the exact one-sample tests of a count (binomial, hypergeometric) with equal-tailed
+// critical counts: right {X >= k_R}, k_R the smallest k with P0(X >= k) <= a; left
+// {X <= k_L}, k_L the largest k with P0(X <= k) <= a; two-sided both at a = alpha / 2; two
+// one-sided tests the region between the right count under the left limit and the left count
+// under the right limit. The power is carried along a growing sample with the tail steppers: the
+// critical counts never decrease as the sample grows, so a step raises them only as far as needed.
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "stats/PROBDIST2.h"
+
+// The initial critical counts of each model.
+inline int CriticalRight(const BinomialModel& m, int n, double a) {
+  return BinomialCriticalRight(n, m.p, a);
+}
+inline int CriticalLeft(const BinomialModel& m, int n, double a) {
+  return BinomialCriticalLeft(n, m.p, a);
+}
+inline int CriticalRight(const HyperModel& m, int n, double a) {
+  return HyperCriticalRight(m.N, m.M, n, a);
+}
+inline int CriticalLeft(const HyperModel& m, int n, double a) {
+  return HyperCriticalLeft(m.N, m.M, n, a);
+}
+
+// The null models and the H1 distribution of an exact test. H1 is the mixture
+// (1 - weight) * h1[0] + weight * h1[1] (a hypergeometric H1 between two integer counts).
+template <class Model>
+struct ExactTest {
+  int tails = 2;         // 1, 2, or 3 (two one-sided tests)
+  bool leftTail = false;
+  double alpha = 0.05;
+  Model h0{};            // tails 1 and 2
+  Model lower{}, upper{};  // tails 3: the equivalence limits
+  std::array<Model, 2> h1{};
+  double weight = 0;
+};
+
+template <class Model>
+class ExactPowerSteps {
+ public:
+  ExactPowerSteps(const ExactTest<Model>& test, int n) : tails_(test.tails), weight_(test.weight) {
+    const double a = test.tails == 2 ? test.alpha / 2 : test.alpha;
+    const bool left = test.tails == 1 && test.leftTail;
+    if (test.tails == 1 || test.tails == 2 || test.tails == 3)
+      regions_[0].emplace(test.tails == 3 ? test.lower : test.h0, test.h1, n, a, !left);
+    if (test.tails == 2 || test.tails == 3)
+      regions_[1].emplace(test.tails == 3 ? test.upper : test.h0, test.h1, n, a, false);
+  }
+
+  // The rejection probability under H1 at the current sample size.
+  double Power() const {
+    double sum = 0;
+    for (const auto& region : regions_)
+      if (region) sum += region->Probability(weight_);
+    return tails_ == 3 ? std::max(0.0, sum - 1) : sum;
+  }
+
+  void Grow() {
+    for (auto& region : regions_)
+      if (region) region->Grow();
+  }
+
+ private:
+  using Stepper = UpperTailStepper<Model>;
+
+  // A one-sided rejection region with the null and H1 tails at its count: the right region
+  // {X >= k} is held at k, the left region {X <= k} at k + 1.
+  class Region {
+   public:
+    Region(const Model& null, const std::array<Model, 2>& h1, int n, double level, bool right)
+        : right_(right), a_(level),
+          null_(null, right ? CriticalRight(null, n, level) : CriticalLeft(null, n, level) + 1, n),
+          h1_{Stepper(h1[0], null_.Count(), n), Stepper(h1[1], null_.Count(), n)} {}
+
+    double Probability(double weight) const {
+      const double upper = (1 - weight) * h1_[0].Upper() + weight * h1_[1].Upper();
+      return right_ ? upper : 1 - upper;
+    }
+
+    void Grow() {
+      null_.AddObservation();
+      for (Stepper& s : h1_) s.AddObservation();
+      if (right_) {
+        while (null_.Upper() > a_) Raise();
+        return;
+      }
+      for (;;) {  // the left count moves up while the wider region keeps the level
+        Stepper probe = null_;
+        probe.RaiseCount();
+        if (!(1 - probe.Upper() <= a_)) return;
+        Raise();
+      }
+    }
+
+   private:
+    void Raise() {
+      null_.RaiseCount();
+      for (Stepper& s : h1_) s.RaiseCount();
+    }
+
+    bool right_;
+    double a_;
+    Stepper null_;
+    std::array<Stepper, 2> h1_;
+  };
+
+  int tails_;
+  double weight_;
+  std::array<std::optional<Region>, 2> regions_;
+};
+
+// The exact power at one sample size.
+template <class Model>
+double ExactPower(const ExactTest<Model>& test, int n) {
+  return ExactPowerSteps<Model>(test, n).Power();
+}
+
+// The power at m, m + 1, ... in turn, as an exact sample-size search asks for it.
+template <class Model>
+class ExactPowerSeries {
+ public:
+  explicit ExactPowerSeries(const ExactTest<Model>& test) : test_(test) {}
+  double operator()(int m) {
+    if (!steps_ || size_ > m) steps_.emplace(test_, size_ = m);
+    while (size_ < m) {
+      steps_->Grow();
+      ++size_;
+    }
+    return steps_->Power();
+  }
+
+ private:
+  ExactTest<Model> test_;
+  std::optional<ExactPowerSteps<Model>> steps_;
+  int size_ = 0;
+};
