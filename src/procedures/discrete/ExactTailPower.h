@@ -41,20 +41,20 @@ struct ExactTest {
 template <class Model>
 class ExactPowerSteps {
  public:
-  ExactPowerSteps(const ExactTest<Model>& test, int n) : tails_(test.tails), weight_(test.weight) {
+  ExactPowerSteps(const ExactTest<Model>& test, int n) : tails_(test.tails) {
     const double a = test.tails == 2 ? test.alpha / 2 : test.alpha;
     const bool left = test.tails == 1 && test.leftTail;
     if (test.tails == 1 || test.tails == 2 || test.tails == 3)
-      regions_[0].emplace(test.tails == 3 ? test.lower : test.h0, test.h1, n, a, !left);
+      regions_[0].emplace(test.tails == 3 ? test.lower : test.h0, test.h1, test.weight, n, a, !left);
     if (test.tails == 2 || test.tails == 3)
-      regions_[1].emplace(test.tails == 3 ? test.upper : test.h0, test.h1, n, a, false);
+      regions_[1].emplace(test.tails == 3 ? test.upper : test.h0, test.h1, test.weight, n, a, false);
   }
 
   // The rejection probability under H1 at the current sample size.
   double Power() const {
     double sum = 0;
     for (const auto& region : regions_)
-      if (region) sum += region->Probability(weight_);
+      if (region) sum += region->Probability();
     return tails_ == 3 ? std::max(0.0, sum - 1) : sum;
   }
 
@@ -67,22 +67,28 @@ class ExactPowerSteps {
   using Stepper = UpperTailStepper<Model>;
 
   // A one-sided rejection region with the null and H1 tails at its count: the right region
-  // {X >= k} is held at k, the left region {X <= k} at k + 1.
+  // {X >= k} is held at k, the left region {X <= k} at k + 1. The second H1 tail is carried
+  // only where H1 is a mixture.
   class Region {
    public:
-    Region(const Model& null, const std::array<Model, 2>& h1, int n, double level, bool right)
-        : right_(right), a_(level),
+    Region(const Model& null, const std::array<Model, 2>& h1, double weight, int n, double level,
+           bool right)
+        : right_(right), a_(level), weight_(weight),
           null_(null, right ? CriticalRight(null, n, level) : CriticalLeft(null, n, level) + 1, n),
-          h1_{Stepper(h1[0], null_.Count(), n), Stepper(h1[1], null_.Count(), n)} {}
+          h1_(h1[0], null_.Count(), n) {
+      if (weight > 0) mixed_.emplace(h1[1], null_.Count(), n);
+    }
 
-    double Probability(double weight) const {
-      const double upper = (1 - weight) * h1_[0].Upper() + weight * h1_[1].Upper();
+    double Probability() const {
+      double upper = h1_.Upper();
+      if (mixed_) upper = (1 - weight_) * upper + weight_ * mixed_->Upper();
       return right_ ? upper : 1 - upper;
     }
 
     void Grow() {
       null_.AddObservation();
-      for (Stepper& s : h1_) s.AddObservation();
+      h1_.AddObservation();
+      if (mixed_) mixed_->AddObservation();
       if (right_) {
         while (null_.Upper() > a_) Raise();
         return;
@@ -98,17 +104,17 @@ class ExactPowerSteps {
    private:
     void Raise() {
       null_.RaiseCount();
-      for (Stepper& s : h1_) s.RaiseCount();
+      h1_.RaiseCount();
+      if (mixed_) mixed_->RaiseCount();
     }
 
     bool right_;
-    double a_;
-    Stepper null_;
-    std::array<Stepper, 2> h1_;
+    double a_, weight_;
+    Stepper null_, h1_;
+    std::optional<Stepper> mixed_;
   };
 
   int tails_;
-  double weight_;
   std::array<std::optional<Region>, 2> regions_;
 };
 
