@@ -193,7 +193,7 @@ TEST_F(SelectionTest, NoSessionOpensACalculationFirst) {
 }
 
 TEST_F(SelectionTest, OkOnADesignWithoutComputationsChangesNothing) {
-  mnuTest_Click(TestSign);
+  mnuTest_Click(TestEventsLogRank);
   G.HeadText = "before";
   cmdOK_Click();
   EXPECT_EQ(G.LastPar, 0);
