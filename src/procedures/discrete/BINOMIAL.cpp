@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "output/DIMGNRL.h"
+#include "platform/Platform.h"
 #include "procedures/discrete/ExactTailPower.h"
 #include "procedures/kit/CHECKSEARCH.h"
 #include "procedures/kit/Family.h"
@@ -458,9 +459,13 @@ Double TwoSamplePValue(Long x1, Long n1, Long x2, Long n2) {
 
 }  // namespace
 
-bool ProportionSimApplies() { return Test(); }
-
 void ProportionSimSetup(const ProportionKind& kind, SimDesign& design) {
+  if (!Test()) {  // an interval here has its width in the plan's place: nothing to simulate
+    MsgBox("Simulation is not available for this design.", MsgButtons::OK, MsgIcon::Exclamation,
+           "");
+    G.AbortFlag = TrueFlag;
+    return;
+  }
   Plan = SimulationPlan{};
   Plan.v = ReadProportionValues(kind);
   Plan.method = Method();
@@ -549,5 +554,4 @@ const Family BinomialFamily{.parameters = BinomialParameters,
                             .simGenerate = ProportionSimGenerate,
                             .simPValue = ProportionSimPValue,
                             .simInterval = nullptr,
-                            .simApplies = ProportionSimApplies,
                             .reset = ResetProportionChoices};

@@ -66,10 +66,9 @@ Double ChooseSecond(Integer c, Double value, Double first);
 
 // ---- Simulation of the tests: successes of samples 1 and 2 in SimWork's sum1 and sum2 (and,
 // drawing without replacement, the units drawn so far in sumsq1 and sumsq2). The set-up gives
-// H0 the effect 0 and H1 the effect 1.
+// H0 the effect 0 and H1 the effect 1; for an interval or estimate it says that there is no
+// simulation and stops the run (AbortFlag).
 void ProportionSimSetup(const ProportionKind& kind, SimDesign& design);
 void ProportionSimGenerate(Integer d1, Integer d2, Single hypothesis, const SimDesign& design,
                            SimWork& work);
 Single ProportionSimPValue(Integer n1, Integer n2, const SimDesign& design, const SimWork& work);
-// Only the tests are simulated.
-bool ProportionSimApplies();

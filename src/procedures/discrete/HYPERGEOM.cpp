@@ -67,5 +67,4 @@ const Family HypergeometricFamily{.parameters = HypergeometricParameters,
                                   .simGenerate = ProportionSimGenerate,
                                   .simPValue = ProportionSimPValue,
                                   .simInterval = nullptr,
-                                  .simApplies = ProportionSimApplies,
                                   .reset = ResetProportionChoices};

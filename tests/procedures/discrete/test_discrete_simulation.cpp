@@ -101,10 +101,16 @@ TEST_F(DiscreteSimulation, DrawsWithoutReplacementStayInThePopulation) {
   }
 }
 
+// The interval designs give the width in the plan's place: the set-up refuses and stops the run.
 TEST_F(DiscreteSimulation, IntervalsAreNotSimulated) {
-  ApplyDiscreteDesign({false, BinomialIndex, 0, 2, 1, 2, false, {}, {}});
-  ASSERT_NE(CurrentFamily()->simApplies, nullptr);
-  EXPECT_FALSE(CurrentFamily()->simApplies());
-  ApplyDiscreteDesign({false, BinomialIndex, 0, 0, 1, 2, false, {0}, {}});
-  EXPECT_TRUE(CurrentFamily()->simApplies());
+  for (Integer index : {BinomialIndex, HypergeometricIndex}) {
+    platform.messages.clear();
+    G.AbortFlag = FalseFlag;
+    ApplyDiscreteDesign({false, index, 0, 2, 1, 2, false, {}, {}});
+    SimDesign design;
+    CurrentFamily()->simSetup(design);
+    EXPECT_TRUE(IsTrue(G.AbortFlag));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, "Simulation is not available for this design.");
+  }
 }
