@@ -6,6 +6,7 @@
 #include "design/INITSMP.h"
 #include "output/DIMGNRL.h"
 #include "procedures/bivariate/CORRELATION.h"
+#include "procedures/bivariate/PairSimulation.h"
 #include "procedures/bivariate/REGRESSION.h"
 #include "procedures/kit/CHECKSEARCH.h"
 #include "procedures/kit/Family.h"
@@ -380,6 +381,165 @@ Double SlopeResidual() {
   return SlopePowerResidual(ReadTestSettings(), e.d, e.a1, e.a2, error);
 }
 
+
+// ---- Simulation (tests of every entry, the intervals of the mean difference and the slope).
+
+// What the simulated p-values test against: H0, or the equivalence limits.
+struct SimulatedTest {
+  Double h0 = 0, lower = 0, upper = 0;
+};
+SimulatedTest SimTest;
+
+void KeepSimulatedTest(Double h0) {
+  SimTest.h0 = h0;
+  SimTest.lower = Equivalence() ? PositionValue(2) : 0;
+  SimTest.upper = Equivalence() ? PositionValue(3) : 0;
+}
+
+// H0 draws from the first law, H1 (and every interval) from the second.
+void MarkHypotheses(SimDesign& design) {
+  design.h0 = Test() ? 0 : 1;
+  design.h1 = 1;
+  design.widthLimit = Test() ? 0 : Single(PositionValue(2));
+}
+
+bool SimulatesProcedure() { return !PointEstimate(); }
+
+// Coverage of the interval centre +- t se, which holds the true value strictly inside.
+void TakeInterval(Double centre, Double halfWidth, Double truth, SimWork& work) {
+  work.covered = centre - halfWidth < truth && truth < centre + halfWidth ? 1 : 0;
+  work.width = Single(2 * halfWidth);
+}
+
+Double IntervalQuantile(Single level, Double f) {
+  return StudentTQuantile(Single(1 - (1 - Double(level)) / 2), Single(f));
+}
+
+void PairedMeanSimSetup(SimDesign& design) {
+  const PairValues v = ReadPairValues(PairDesignPositions());
+  PairLaw h1{v.sd1, v.sd2, v.rho, 0};
+  PairLaw h0 = h1;
+  if (Test()) {
+    const Effect e = ReadEffect();
+    h1.mu = e.h1;
+    h0.mu = PositionValue(2);
+    KeepSimulatedTest(PositionValue(2));
+  }
+  SetPairLaws(h0, h1);
+  MarkHypotheses(design);
+}
+
+Single PairedMeanPValue(Integer n1, Integer, const SimDesign&, const SimWork& work) {
+  if (n1 < 2) return 1;
+  const PairMoments m = ReadPairMoments(n1, work);
+  const Double variance = MaxDbl(0, (m.sxx + m.syy - 2 * m.sxy) / (m.n - 1));
+  return TTestPValue(Single(m.mean2 - m.mean1), Single(SimTest.h0), Single(std::sqrt(variance / m.n)),
+                     Single(SimTest.lower), Single(SimTest.upper), Single(m.n - 1));
+}
+
+void PairedMeanSimInterval(Integer n1, Integer, const SimDesign&, Single level, SimWork& work) {
+  if (n1 < 2) {
+    work.width = Single(Unlimited);
+    return;
+  }
+  const PairMoments m = ReadPairMoments(n1, work);
+  const Double se = std::sqrt(MaxDbl(0, (m.sxx + m.syy - 2 * m.sxy) / (m.n - 1)) / m.n);
+  TakeInterval(m.mean2 - m.mean1, IntervalQuantile(level, m.n - 1) * se, 0, work);
+}
+
+// Pitman-Morgan: s1 = 1 or the H1 s1, s2 the ratio times s1 (under H0 the H0 ratio, or the left
+// limit).
+Double SimRatio0 = 1;
+
+void SdRatioSimSetup(SimDesign& design) {
+  const Integer h1 = RatioH1Position();
+  const Double sd1 = RatioChoice == 1 ? 1 : PositionValue(h1);
+  const Double sd2 = RatioChoice == 1 ? PositionValue(h1) : PositionValue(h1 + 1);
+  const Double rho = PositionValue(RatioRhoPosition());
+  SimRatio0 = PositionValue(2);
+  KeepSimulatedTest(SimRatio0);
+  SetPairLaws({sd1, SimRatio0 * sd1, rho, 0}, {sd1, sd2, rho, 0});
+  MarkHypotheses(design);
+}
+
+// t of the correlation of U = X1 + X2 / r0 and V = X2 / r0 - X1: positive when s2 / s1 > r0.
+Double PitmanMorganT(const PairMoments& m, Double r0) {
+  const Double a = 1 / r0;
+  const Double suu = m.sxx + 2 * a * m.sxy + a * a * m.syy;
+  const Double svv = m.sxx - 2 * a * m.sxy + a * a * m.syy;
+  const Double suv = a * a * m.syy - m.sxx;
+  const Double r = suv / std::sqrt(suu * svv);
+  if (!std::isfinite(r) || std::fabs(r) >= 1) return r > 0 ? Unlimited : -Unlimited;
+  return r * std::sqrt(m.n - 2) / std::sqrt(1 - r * r);
+}
+
+Single SdRatioPValue(Integer n1, Integer, const SimDesign&, const SimWork& work) {
+  if (n1 < 3) return 1;
+  const PairMoments m = ReadPairMoments(n1, work);
+  const Double f = m.n - 2;
+  switch (G.NoOfTails) {
+    case 1: return TTailPValue(PitmanMorganT(m, SimRatio0), f, IsTrue(G.LeftTail));
+    case 2: return TTwoSidedPValue(PitmanMorganT(m, SimRatio0), f);
+    default:
+      return MaxSng(TTailPValue(PitmanMorganT(m, SimTest.lower), f, false),
+                    TTailPValue(PitmanMorganT(m, SimTest.upper), f, true));
+  }
+}
+
+// Slope: s1 and s2 from the list with rho = b s1 / s2; under H0 the slope b0 (or the left limit)
+// with the residual standard deviation kept. Intervals: rho from the list.
+Double SimTrueSlope = 0;
+
+PairLaw SlopeLaw(Double sd1, Double sdResidual, Double slope) {
+  const Double sd2 = std::sqrt(sdResidual * sdResidual + slope * slope * sd1 * sd1);
+  return {sd1, sd2, slope * sd1 / sd2, 0};
+}
+
+void SlopeSimSetup(SimDesign& design) {
+  const PairValues v = ReadPairValues(PairDesignPositions());
+  if (Test()) {
+    const Double slope = ReadEffect().h1, h0 = PositionValue(2);
+    const Double sdResidual = std::sqrt(MaxDbl(0, v.sd2 * v.sd2 - slope * slope * v.sd1 * v.sd1));
+    KeepSimulatedTest(h0);
+    SetPairLaws(SlopeLaw(v.sd1, sdResidual, h0), SlopeLaw(v.sd1, sdResidual, slope));
+  } else {
+    const PairLaw law{v.sd1, v.sd2, v.rho, 0};
+    SimTrueSlope = v.rho * v.sd2 / v.sd1;
+    SetPairLaws(law, law);
+  }
+  MarkHypotheses(design);
+}
+
+struct FittedSlope {
+  Double slope = 0, se = 0, f = 0;
+};
+
+FittedSlope FitSlope(Integer n, const SimWork& work) {
+  const PairMoments m = ReadPairMoments(n, work);
+  FittedSlope fit;
+  fit.f = m.n - 2;
+  fit.slope = m.sxy / m.sxx;
+  const Double s2 = MaxDbl(0, (m.syy - fit.slope * m.sxy) / fit.f);
+  fit.se = std::sqrt(s2 / m.sxx);
+  return fit;
+}
+
+Single SlopePValue(Integer n1, Integer, const SimDesign&, const SimWork& work) {
+  if (n1 < 3) return 1;
+  const FittedSlope fit = FitSlope(n1, work);
+  return TTestPValue(Single(fit.slope), Single(SimTest.h0), Single(fit.se), Single(SimTest.lower),
+                     Single(SimTest.upper), Single(fit.f));
+}
+
+void SlopeSimInterval(Integer n1, Integer, const SimDesign&, Single level, SimWork& work) {
+  if (n1 < 3) {
+    work.width = Single(Unlimited);
+    return;
+  }
+  const FittedSlope fit = FitSlope(n1, work);
+  TakeInterval(fit.slope, IntervalQuantile(level, fit.f) * fit.se, SimTrueSlope, work);
+}
+
 // ---- The records and the routing.
 
 bool NoFurtherCheck() { return true; }
@@ -388,18 +548,19 @@ const Family PairedMeanFamily{.parameters = PairedMeanParameters,
                               .check = PairedMeanCheck,
                               .searchInterval = PairedMeanSearchInterval,
                               .residual = PairedMeanResidual,
-                              .simSetup = nullptr,
-                              .simGenerate = nullptr,
-                              .simPValue = nullptr,
-                              .simInterval = nullptr};
+                              .simSetup = PairedMeanSimSetup,
+                              .simGenerate = GeneratePairs,
+                              .simPValue = PairedMeanPValue,
+                              .simInterval = PairedMeanSimInterval,
+                              .simApplies = SimulatesProcedure};
 
 const Family SdRatioFamily{.parameters = SdRatioParameters,
                            .check = SdRatioCheck,
                            .searchInterval = SdRatioSearchInterval,
                            .residual = SdRatioResidual,
-                           .simSetup = nullptr,
-                           .simGenerate = nullptr,
-                           .simPValue = nullptr,
+                           .simSetup = SdRatioSimSetup,
+                           .simGenerate = GeneratePairs,
+                           .simPValue = SdRatioPValue,
                            .simInterval = nullptr};
 
 const Family CorrelationIntervalFamily{.parameters = CorrelationIntervalParameters,
@@ -415,10 +576,11 @@ const Family SlopeFamily{.parameters = SlopeParameters,
                          .check = SlopeCheck,
                          .searchInterval = SlopeSearchInterval,
                          .residual = SlopeResidual,
-                         .simSetup = nullptr,
-                         .simGenerate = nullptr,
-                         .simPValue = nullptr,
-                         .simInterval = nullptr};
+                         .simSetup = SlopeSimSetup,
+                         .simGenerate = GeneratePairs,
+                         .simPValue = SlopePValue,
+                         .simInterval = SlopeSimInterval,
+                         .simApplies = SimulatesProcedure};
 
 const Family* RoutedFamily() {
   switch (G.ParListIndex) {

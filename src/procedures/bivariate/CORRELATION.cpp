@@ -4,11 +4,13 @@
 #include <limits>
 
 #include "design/INITSMP.h"
+#include "procedures/bivariate/PairSimulation.h"
 #include "output/DIMGNRL.h"
 #include "procedures/kit/CHECKSEARCH.h"
 #include "procedures/kit/Family.h"
 #include "procedures/kit/FamilyKit.h"
 #include "procedures/kit/ParameterList.h"
+#include "procedures/normal/TESTNOR.h"
 #include "procedures/normal/ZPOWER.h"
 #include "state/CatalogueIndex.h"
 #include "state/DIMGLOB.h"
@@ -120,6 +122,33 @@ Double CorrelationResidual() {
   return CorrelationPower(s, rho0, rho1, PositionValue(4)) - s.power;
 }
 
+
+// ---- Simulation of the one-sample tests: pairs of unit variances with the H1 correlation, or
+// under H0 the H0 correlation (the left limit); Fisher's z of the sample correlation.
+
+Double SimZ0 = 0, SimZLower = 0, SimZUpper = 0;
+
+void CorrelationSimSetup(SimDesign& design) {
+  const Double h0 = PositionValue(2);
+  const Double h1 = Equivalence() ? PositionValue(4) : SecondPositionValue(3, h0, H1Choice);
+  SimZ0 = std::atanh(h0);
+  SimZLower = Equivalence() ? std::atanh(PositionValue(2)) : 0;
+  SimZUpper = Equivalence() ? std::atanh(PositionValue(3)) : 0;
+  SetPairLaws({1, 1, h0, 0}, {1, 1, h1, 0});
+  design.h0 = 0;
+  design.h1 = 1;
+}
+
+Single CorrelationPValue(Integer n1, Integer, const SimDesign&, const SimWork& work) {
+  if (n1 < 4) return 1;
+  const PairMoments m = ReadPairMoments(n1, work);
+  const Double r = MaxDbl(-0.9999999, MinDbl(0.9999999, m.sxy / std::sqrt(m.sxx * m.syy)));
+  return NormalTestPValue(Single(std::atanh(r)), Single(SimZ0), Single(FisherZStandardError(m.n)),
+                          Single(SimZLower), Single(SimZUpper));
+}
+
+bool SimulatesOneSample() { return OneSample(); }
+
 void ResetChoices() {
   H1Choice = 0;
   Rho2Choice = 2;
@@ -158,8 +187,9 @@ const Family CorrelationTestFamily{.parameters = CorrelationParameters,
                                    .check = CorrelationCheck,
                                    .searchInterval = CorrelationSearchInterval,
                                    .residual = CorrelationResidual,
-                                   .simSetup = nullptr,
-                                   .simGenerate = nullptr,
-                                   .simPValue = nullptr,
+                                   .simSetup = CorrelationSimSetup,
+                                   .simGenerate = GeneratePairs,
+                                   .simPValue = CorrelationPValue,
                                    .simInterval = nullptr,
+                                   .simApplies = SimulatesOneSample,
                                    .reset = ResetChoices};
