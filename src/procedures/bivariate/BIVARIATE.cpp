@@ -31,7 +31,7 @@ constexpr Double Unlimited = 99999;
 constexpr Double SlopeMargin = 0.99999;
 constexpr Double Undefined = std::numeric_limits<Double>::quiet_NaN();
 
-Integer EffectChoice = 0;  // H1 mean difference or slope: value, difference or ratio
+Integer PairEffectChoice = 0;  // H1 mean difference or slope: value, difference or ratio
 Integer Sd2Choice = 2;     // standard deviation 2: value, difference or ratio
 Integer RatioChoice = 1;   // Pitman-Morgan: the H1 ratio (1) or both H1 standard deviations (0)
 
@@ -80,7 +80,7 @@ void StartList() {
 // The effect entries of a test: H0 and the H1 entry, or the limits and the H1 value.
 void AppendEffects(Integer h0, Integer h1, Integer h1Difference, Integer h1Ratio) {
   if (Equivalence()) ExtendParameterList({LeftLimit, RightLimit, h1});
-  else ExtendParameterList({h0, ChooseInt(EffectChoice, h1, h1Difference, h1Ratio)});
+  else ExtendParameterList({h0, ChooseInt(PairEffectChoice, h1, h1Difference, h1Ratio)});
 }
 
 void AppendPairEntries(bool withRho) {
@@ -92,7 +92,7 @@ void AppendPairEntries(bool withRho) {
 // The groups: the effect choice first where a test offers one, then s2.
 void ReadPairChoices() {
   const bool effectGroup = Test() && !Equivalence();
-  EffectChoice = effectGroup ? ChoiceOfGroup(0) : 0;
+  PairEffectChoice = effectGroup ? ChoiceOfGroup(0) : 0;
   Sd2Choice = ChoiceOfGroup(effectGroup ? 1 : 0);
 }
 
@@ -114,11 +114,11 @@ void LimitTestEffects(Double& lo, Double& hi) {
     return;
   }
   // With H1 given as a difference the power does not depend on H0.
-  if (G.CalcPar == 2 && EffectChoice == 1) {
+  if (G.CalcPar == 2 && PairEffectChoice == 1) {
     lo = hi;
     return;
   }
-  LimitEffectPair(lo, hi, 2, -Unlimited, Unlimited, EffectChoice);
+  LimitEffectPair(lo, hi, 2, -Unlimited, Unlimited, PairEffectChoice);
 }
 
 // The H1 value and the distances to H0 (or to the limits) of a test.
@@ -130,7 +130,7 @@ struct Effect {
 Effect ReadEffect() {
   Effect e;
   const Double h0 = PositionValue(2), right = PositionValue(3);
-  e.h1 = Equivalence() ? PositionValue(4) : SecondPositionValue(3, h0, EffectChoice);
+  e.h1 = Equivalence() ? PositionValue(4) : SecondPositionValue(3, h0, PairEffectChoice);
   e.d = e.h1 - h0;
   e.a1 = e.h1 - h0;
   e.a2 = right - e.h1;
@@ -281,7 +281,7 @@ Integer SlopeH1Position() { return Equivalence() ? 4 : 3; }
 // H0); false when the entry is not bounded (a ratio to H0 = 0).
 bool SlopeEntryBounds(Double b, Double& lo, Double& hi) {
   const Double h0 = PositionValue(2);
-  const Integer c = Equivalence() ? 0 : EffectChoice;
+  const Integer c = Equivalence() ? 0 : PairEffectChoice;
   lo = -b;
   hi = b;
   if (c == 1) {
@@ -340,10 +340,10 @@ void LimitBySlopeBound(Double& lo, Double& hi) {
   }
   const Double b = SlopeBound(v), entry = PositionValue(h1);
   if (G.CalcPar == 2 && !Equivalence()) {
-    if (EffectChoice == 1) {
+    if (PairEffectChoice == 1) {
       lo = MaxDbl(lo, -b - entry);
       hi = MinDbl(hi, b - entry);
-    } else if (EffectChoice == 2 && entry != 0) {
+    } else if (PairEffectChoice == 2 && entry != 0) {
       lo = MaxDbl(lo, -b / std::fabs(entry));
       hi = MinDbl(hi, b / std::fabs(entry));
     }
@@ -542,8 +542,6 @@ void SlopeSimInterval(Integer n1, Integer, const SimDesign&, Single level, SimWo
 
 // ---- The records and the routing.
 
-bool NoFurtherCheck() { return true; }
-
 const Family PairedMeanFamily{.parameters = PairedMeanParameters,
                               .check = PairedMeanCheck,
                               .searchInterval = PairedMeanSearchInterval,
@@ -599,7 +597,7 @@ void Describe() {
 }
 
 void ResetChoices() {
-  EffectChoice = 0;
+  PairEffectChoice = 0;
   Sd2Choice = 2;
   RatioChoice = 1;
   if (CorrelationTestFamily.reset != nullptr) CorrelationTestFamily.reset();

@@ -127,6 +127,7 @@ TEST_F(BivariateTest, EntriesAgreeWithTheMenuTestsOnRandomDesigns) {
     const Double rho0 = uniform(-0.5, 0.5), rho1 = rho0 + (left ? -1 : 1) * uniform(0.05, 0.4);
     ApplyTestDesign({17, 1, tails, left, {0}});
     const Double menuCorrelation = ShownAt(1, {alpha, 0, rho0, rho1, n});
+    ASSERT_NE(menuCorrelation, NoValue);
     ApplyBivariateDesign({CorrelationEntry, 0, tails, left, {0}});
     EXPECT_DOUBLE_EQ(ShownAt(1, {alpha, 0, rho0, rho1, n}), menuCorrelation);
 
@@ -135,6 +136,7 @@ TEST_F(BivariateTest, EntriesAgreeWithTheMenuTestsOnRandomDesigns) {
     const Double sdResidual = std::sqrt(sd2 * sd2 - slope1 * slope1 * sd1 * sd1);
     ApplyTestDesign({18, 1, tails, left, {0}});
     const Double menuSlope = ShownAt(1, {alpha, 0, slope0, slope1, sdResidual, sd1, n});
+    ASSERT_NE(menuSlope, NoValue);
     ApplyBivariateDesign({SlopeEntry, 0, tails, left, {0, 0}});
     EXPECT_NEAR(ShownAt(1, {alpha, 0, slope0, slope1, sd1, sd2, n}), menuSlope, 1e-6);
 
@@ -142,6 +144,7 @@ TEST_F(BivariateTest, EntriesAgreeWithTheMenuTestsOnRandomDesigns) {
     const Double sdDifference = std::sqrt(sd1 * sd1 + sd2 * sd2 - 2 * rho * sd1 * sd2);
     ApplyTestDesign({1, 1, tails, left, {0}});
     const Double menuPaired = ShownAt(1, {alpha, 0, 0, mean1, sdDifference, n});
+    ASSERT_NE(menuPaired, NoValue);
     ApplyBivariateDesign({MeanDifference, 0, tails, left, {0, 0}});
     EXPECT_NEAR(ShownAt(1, {alpha, 0, 0, mean1, sd1, sd2, rho, n}), menuPaired, 1e-6);
   }
@@ -201,6 +204,6 @@ TEST_F(BivariateTest, SizeChecks) {
     ApplyBivariateDesign(c.design);
     EXPECT_EQ(ShownAt(c.solve, c.values), NoValue);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, "Sample Size has to be greater than or equal to 4");
+    EXPECT_EQ(platform.messages[0].text, "Sample Size has to be greater than or equal to 4.");
   }
 }

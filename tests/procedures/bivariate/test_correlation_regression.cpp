@@ -57,7 +57,7 @@ TEST_F(CorrelationRegressionTest, ParameterLists) {
 TEST_F(CorrelationRegressionTest, ReferenceCases) {
   ExpectReferenceCases({
       {"R1 n", Correlation(1, 2, {0}), {0.05, 0.8, 0, 0.3, 0}, 4, 84.95},
-      {"R2 power right", Correlation(1, 1, {1}), {0.05, 0, 0.3, 0.2, 100}, 1, 0.7631, {}, {2}},
+      {"R2 power right", Correlation(1, 1, {1}), {0.05, 0, 0.3, 0.2, 100}, 1, 0.7631, {2}},
       {"R3 n equivalence", Correlation(1, 3, {}), {0.05, 0.8, 0.3, 0.7, 0.5, 0}, 5, 122.0, {4}},
       {"R4 n1", Correlation(2, 2, {0, 2}), {0.05, 0.8, 0, 0.3, 0.5, 0, 1}, 5, 276.1},
       {"R7 H1", Correlation(1, 2, {0}), {0.05, 0.8, 0.2, 0, 80}, 3, 0.4793},
@@ -80,8 +80,8 @@ TEST_F(CorrelationRegressionTest, TwoSampleDesignsSolveBack) {
   const std::vector<Case> cases = {
       {"corr 2s ratio, n2 difference", Correlation(2, 1, {2, 1}), {0.05, 0, 0.1, 0.2, 2.5, 80, 20}},
       {"regr 2s ratio", Regression(2, 2, {2, 1, 2}), {0.05, 0, 0.1, 0.5, 2, 1.5, 1, 0.5, 60, 1.5}},
-      {"regr 2s equivalence difference", Regression(2, 3, {1, 0, 0}), {0.05, 0, -1, 1, 0.2, 1, 1, 1.3, 80, 90}},
-      {"regr 2s equivalence slopes", Regression(2, 3, {1 + 1, 2, 1}), {0.05, 0, -1, 1, 0.5, 1.4, 1, 1, 1.2, 80, 10}},
+      {"regr 2s equivalence difference", Regression(2, 3, {1, 0, 0}), {0.05, 0, -0.5, 0.5, 0.2, 1, 1, 1.3, 30, 35}},
+      {"regr 2s equivalence slopes", Regression(2, 3, {1 + 1, 2, 1}), {0.05, 0, -0.5, 0.5, 0.5, 1.2, 1, 1, 1.2, 40, 5}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -106,7 +106,7 @@ TEST_F(CorrelationRegressionTest, CheckMessages) {
   };
   const std::vector<Case> cases = {
       {"corr n below 4", Correlation(1, 2, {0}), {0.05, 0, 0, 0.3, 3.5}, 1,
-       "Sample Size has to be greater than or equal to 4"},
+       "Sample Size has to be greater than or equal to 4."},
       {"corr H1 beyond 1", Correlation(1, 2, {1}), {0.05, 0, 0.5, 0.6, 50}, 1,
        "H1: Corr.Coeff. - H0: Corr.Coeff. has to be less than or equal to 0.49999"},
       {"corr right limit beyond 1", Correlation(1, 3, {}), {0.05, 0, 0.3, 1.2, 0.5, 50}, 1,
@@ -114,7 +114,7 @@ TEST_F(CorrelationRegressionTest, CheckMessages) {
       {"corr limits out of order", Correlation(1, 3, {}), {0.05, 0, 0.6, 0.4, 0.5, 50}, 1,
        "H0: Left Equivalence Limit has to be less than or equal to 0.4"},
       {"corr n2 below 4", Correlation(2, 2, {0, 1}), {0.05, 0, 0, 0.3, 0.5, 50, -47}, 1,
-       "Sample Size 2 - Sample Size 1 has to be greater than or equal to -46"},
+       "Sample Size 2 - Sample Size 1 has to be greater than or equal to -46."},
       {"corr H0 difference leaves (-1, 1)", Correlation(2, 2, {0, 2}), {0.05, 0, 0.8, 0.3, 0.5, 50, 1}, 1,
        "H0: Corr.Coeff.2 - Corr.Coeff.1 has to be less than or equal to 0.69999"},
       {"regr covariate sd 2 not positive", Regression(2, 2, {1, 1, 2}), {0.05, 0, 0, 0.4, 1, 1, -1, 50, 1}, 1,
