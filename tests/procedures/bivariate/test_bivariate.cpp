@@ -3,35 +3,11 @@
 // tests, and the slope bound |b| s1 < s2.
 #include <random>
 
-#include "procedures/TestDesignFixture.h"
+#include "procedures/bivariate/BivariateDesign.h"
 
 namespace {
 
-constexpr Integer BivariateDist = 10;
 enum Entry : Integer { MeanDifference = 0, SdRatio = 1, CorrelationEntry = 2, SlopeEntry = 3 };
-
-struct BivariateDesign {
-  Integer entry = 0;
-  Integer procedure = 0;  // 0 Test, 1 Point Estimate, 2 Conf. Interval
-  Integer tails = 2;
-  bool left = false;
-  std::vector<Integer> choices;  // alternatives of the offered groups, frame by frame
-};
-
-void ApplyBivariateDesign(const BivariateDesign& d) {
-  G.TestSelected = FalseFlag;
-  G.DistIndex = BivariateDist;
-  G.ParListIndex = d.entry;
-  G.Procedure = d.procedure;
-  G.NoOfSamples = 1;
-  G.NoOfTails = d.tails;
-  G.LeftTail = ToFlag(d.left);
-  G.OptionValue.fill(0);
-  InitDesignOptions();
-  for (std::size_t k = 0; k < d.choices.size() && Integer(k) < G.NoOfIntPar; ++k)
-    G.IntParChoice[G.IntParGroup[k]] = d.choices[k];
-  FamilyParameters();
-}
 
 struct BivariateCase {
   std::string name;

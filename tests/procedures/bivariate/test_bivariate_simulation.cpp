@@ -3,20 +3,16 @@
 // simulated intervals against their confidence level and width probability.
 #include <cmath>
 
-#include "procedures/TestDesignFixture.h"
+#include "procedures/bivariate/BivariateDesign.h"
 #include "procedures/kit/Family.h"
 #include "stats/RANDDIST.h"
 
 namespace {
 
-constexpr Integer BivariateDist = 10;
-
 struct SimCase {
   std::string name;
-  Integer entry, procedure, tails;
-  bool left;
-  std::vector<Integer> choices;
-  std::vector<Double> values;  // position 1 is filled with the planned power (probability)
+  BivariateDesign design;
+  std::vector<Double> values;
 };
 
 class BivariateSimulation : public TestDesignTest {
@@ -24,18 +20,7 @@ class BivariateSimulation : public TestDesignTest {
   static constexpr int Trials = 3000;
 
   void Apply(const SimCase& c) {
-    G.TestSelected = FalseFlag;
-    G.DistIndex = BivariateDist;
-    G.ParListIndex = c.entry;
-    G.Procedure = c.procedure;
-    G.NoOfSamples = 1;
-    G.NoOfTails = c.tails;
-    G.LeftTail = ToFlag(c.left);
-    G.OptionValue.fill(0);
-    InitDesignOptions();
-    for (std::size_t k = 0; k < c.choices.size() && Integer(k) < G.NoOfIntPar; ++k)
-      G.IntParChoice[G.IntParGroup[k]] = c.choices[k];
-    FamilyParameters();
+    ApplyBivariateDesign(c.design);
     TypeTestValues(c.values);
   }
 
@@ -70,15 +55,15 @@ double BinomialSd(double p) { return std::sqrt(p * (1 - p) / 3000); }
 // one-sided tests) the rate is about the level, at most.
 TEST_F(BivariateSimulation, RejectionRatesMeetThePlannedPower) {
   const std::vector<SimCase> cases = {
-      {"E0 2-sided", 0, 0, 2, false, {0, 2}, {0.05, 0, 0, 0.3, 1, 1.2, 0.6, 60}},
-      {"E0 equivalence", 0, 0, 3, false, {2}, {0.05, 0, -0.5, 0.5, 0.1, 1, 1, 0.5, 50}},
-      {"E1 2-sided", 1, 0, 2, false, {1}, {0.05, 0, 1, 1.3, 0.4, 80}},
-      {"E1 equivalence", 1, 0, 3, false, {1}, {0.05, 0, 0.8, 1.25, 1, 0.6, 100}},
-      {"E1 1-sided left, two sds", 1, 0, 1, true, {0}, {0.05, 0, 1, 1, 0.8, 0.3, 60}},
-      {"E2 1-sided", 2, 0, 1, false, {0}, {0.05, 0, 0.2, 0.45, 60}},
-      {"E2 equivalence", 2, 0, 3, false, {}, {0.05, 0, 0.3, 0.7, 0.5, 100}},
-      {"E3 2-sided", 3, 0, 2, false, {0, 0}, {0.05, 0, 0, 0.4, 1, 1, 35}},
-      {"E3 1-sided left", 3, 0, 1, true, {0, 2}, {0.05, 0, 0.1, -0.2, 1, 1.2, 50}},
+      {"E0 2-sided", {0, 0, 2, false, {0, 2}}, {0.05, 0, 0, 0.3, 1, 1.2, 0.6, 60}},
+      {"E0 equivalence", {0, 0, 3, false, {2}}, {0.05, 0, -0.5, 0.5, 0.1, 1, 1, 0.5, 50}},
+      {"E1 2-sided", {1, 0, 2, false, {1}}, {0.05, 0, 1, 1.3, 0.4, 80}},
+      {"E1 equivalence", {1, 0, 3, false, {1}}, {0.05, 0, 0.8, 1.25, 1, 0.6, 100}},
+      {"E1 1-sided left, two sds", {1, 0, 1, true, {0}}, {0.05, 0, 1, 1, 0.8, 0.3, 60}},
+      {"E2 1-sided", {2, 0, 1, false, {0}}, {0.05, 0, 0.2, 0.45, 60}},
+      {"E2 equivalence", {2, 0, 3, false, {}}, {0.05, 0, 0.3, 0.7, 0.5, 100}},
+      {"E3 2-sided", {3, 0, 2, false, {0, 0}}, {0.05, 0, 0, 0.4, 1, 1, 35}},
+      {"E3 1-sided left", {3, 0, 1, true, {0, 2}}, {0.05, 0, 0.1, -0.2, 1, 1.2, 50}},
   };
   for (const SimCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -99,8 +84,8 @@ TEST_F(BivariateSimulation, RejectionRatesMeetThePlannedPower) {
 // probability is only compared for the mean.
 TEST_F(BivariateSimulation, IntervalsKeepTheirLevelAndWidth) {
   const std::vector<SimCase> cases = {
-      {"E0 interval", 0, 2, 2, false, {2}, {0.95, 0, 0.5, 1, 1.5, 0.5, 70}},
-      {"E3 interval", 3, 2, 2, false, {2}, {0.9, 0, 0.5, 1, 1.2, -0.5, 60}},
+      {"E0 interval", {0, 2, 2, false, {2}}, {0.95, 0, 0.5, 1, 1.5, 0.5, 70}},
+      {"E3 interval", {3, 2, 2, false, {2}}, {0.9, 0, 0.5, 1, 1.2, -0.5, 60}},
   };
   for (const SimCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -121,7 +106,7 @@ TEST_F(BivariateSimulation, IntervalsKeepTheirLevelAndWidth) {
       if (work.width < design.widthLimit) ++narrow;
     }
     EXPECT_NEAR(double(covered) / Trials, c.values[0], 4 * BinomialSd(c.values[0]));
-    if (c.entry == 0) {
+    if (c.design.entry == 0) {
       EXPECT_NEAR(double(narrow) / Trials, probability, 4 * BinomialSd(probability) + 0.01);
     }
   }
@@ -129,9 +114,9 @@ TEST_F(BivariateSimulation, IntervalsKeepTheirLevelAndWidth) {
 
 // Point estimates and the correlation interval have no simulation.
 TEST_F(BivariateSimulation, OnlyTestsAndTheMeanAndSlopeIntervalsSimulate) {
-  Apply({"E0 estimate", 0, 1, 2, false, {2}, {0.05, 0.2, 1, 1, 0.5, 50}});
+  Apply({"E0 estimate", {0, 1, 2, false, {2}}, {0.05, 0.2, 1, 1, 0.5, 50}});
   ASSERT_NE(CurrentFamily()->simApplies, nullptr);
   EXPECT_FALSE(CurrentFamily()->simApplies());
-  Apply({"E2 interval", 2, 2, 2, false, {}, {0.95, 0.3, 0.5, 50}});
+  Apply({"E2 interval", {2, 2, 2, false, {}}, {0.95, 0.3, 0.5, 50}});
   EXPECT_EQ(CurrentFamily()->simSetup, nullptr);
 }
