@@ -302,7 +302,9 @@ bool SlopeCheck() {
   const PairPositions p = PairDesignPositions();
   Double lo = 0, hi = 0;
   if (!SlopeEntryBounds(SlopeBound(ReadPairValues(p)), lo, hi)) return true;
-  return CheckDerived(SlopeH1Position(), lo, hi, {2, p.sd1, Integer(p.sd1 + 1)});
+  const Integer sd2 = p.sd1 + 1;
+  if (Equivalence()) return CheckDerived(SlopeH1Position(), lo, hi, {p.sd1, sd2});
+  return CheckDerived(SlopeH1Position(), lo, hi, {2, p.sd1, sd2});
 }
 
 // s1 calculated: |slope| s1 < margin s2, with s2 the s2 entry's value at s1.
