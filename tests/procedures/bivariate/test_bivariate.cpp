@@ -85,6 +85,36 @@ TEST_F(BivariateTest, ReferenceCases) {
   });
 }
 
+// Designs beyond the reference cases: from the criterion the values achieve, every position
+// solves back (or, where the criterion is symmetric in it, to another value that achieves it).
+TEST_F(BivariateTest, DesignsSolveBack) {
+  struct Case {
+    std::string name;
+    BivariateDesign design;
+    std::vector<Double> values;
+    std::vector<Integer> samePowerOnly = {};
+  };
+  const std::vector<Case> cases = {
+      {"E0 left, ratio to H0", {MeanDifference, 0, 1, true, {2, 1}}, {0.05, 0, 1, 0.8, 1, 0.2, 0.3, 60}},
+      {"E0 estimate one-sided", {MeanDifference, 1, 1, false, {0}}, {0.05, 0.2, 1, 1.5, 0.7, 50}},
+      {"E1 equivalence, two sds", {SdRatio, 0, 3, false, {0}}, {0.05, 0, 0.8, 1.25, 1, 1.05, 0.5, 150}, {4, 5}},
+      {"E1 right, two sds", {SdRatio, 0, 1, false, {0}}, {0.05, 0, 1, 1, 1.25, 0.3, 70}},
+      {"E2 interval", {CorrelationEntry, 2, 2, false, {}}, {0.95, 0.25, 0.4, 120}},
+      {"E3 equivalence, s2 difference", {SlopeEntry, 0, 3, false, {1}}, {0.05, 0, -0.4, 0.4, 0.05, 1, 0.2, 60}, {4}},
+      {"E3 interval, s2 value", {SlopeEntry, 2, 2, false, {0}}, {0.95, 0, 0.5, 1, 1.2, 0.4, 60}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ApplyBivariateDesign(c.design);
+    const Double criterion = ShownAt(1, c.values);
+    ASSERT_NE(criterion, NoValue);
+    std::vector<Double> values = c.values;
+    values[1] = criterion;
+    ExpectRoundTrip({c.name, {}, values, 1, criterion, c.samePowerOnly}, criterion);
+    EXPECT_TRUE(platform.messages.empty());
+  }
+}
+
 // The entries that plan a correlation, a slope or a paired mean give the menu's own test's
 // numbers: the correlation test itself, the slope test with the residual sd s2^2 - b^2 s1^2
 // and covariate sd s1, the paired t test with the sd of the differences.
