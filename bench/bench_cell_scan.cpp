@@ -30,6 +30,7 @@ using Rng = std::mt19937;
 
 constexpr int DesignCount = 3000;
 constexpr std::size_t OpenTestDesignCount = 1200;
+constexpr std::size_t PairDesignCount = 1200;
 constexpr unsigned Seed = 20261216;
 constexpr std::size_t ExactDesignCount = 300;
 constexpr Integer ExactOption = 7;
@@ -39,7 +40,7 @@ constexpr Integer SignTestIndex = 14, BinomialIndex = 4, HypergeometricIndex = 5
 struct Design {
   bool test = false;       // a test procedure (Student t) rather than the Normal distribution
   Integer testIndex = 0;   // 0 unpaired, 1 paired
-  Integer distIndex = 0;   // the sample distribution (0 Normal)
+  Integer dist = 0;        // DistIndex of a sample distribution
   bool exact = false;      // "&Exact Calculation" ticked
   Integer entry = 0;       // parameter-list entry of the Normal distribution
   Integer procedure = 0;   // 0 Test, 1 Point Estimate, 2 Conf. Interval
@@ -67,7 +68,7 @@ Double RandomValue(Rng& rng, Integer index) {
 void ApplySettings(const Design& d) {
   G.TestSelected = ToFlag(d.test);
   G.TestIndex = d.testIndex;
-  G.DistIndex = d.distIndex;
+  G.DistIndex = d.dist;
   G.ParListIndex = d.entry;
   G.Procedure = d.procedure;
   G.NoOfSamples = d.samples;
@@ -95,6 +96,18 @@ void RequireAchievedCriterion() {
   if (RootAccepted(found) && !ShownAsNoValue(found.root)) G.ParValues[1] = found.root;
 }
 
+// Random values; for a test, ones whose power is worth planning for.
+void TypeWorthwhileValues(Rng& rng, Design& d) {
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    for (Integer i = 2; i <= G.LastPar; ++i) G.ParValues[i] = RandomValue(rng, G.ParIndex[i]);
+    G.ParValues[0] = Val(G.ParDefault[G.ParIndex[0]]);
+    G.ParValues[1] = Val(G.ParDefault[G.ParIndex[1]]);
+    RequireAchievedCriterion();
+    if (d.procedure != 0 || (G.ParValues[1] > 0.3 && G.ParValues[1] < 0.97)) break;
+  }
+  d.values.assign(G.ParValues.begin(), G.ParValues.begin() + G.LastPar + 1);
+}
+
 Design RandomDesign(Rng& rng) {
   Design d;
   d.test = rng() % 4 == 0;
@@ -109,15 +122,7 @@ Design RandomDesign(Rng& rng) {
   for (bool& b : d.boxes) b = rng() % 4 == 0;
   ApplySettings(d);
   d.samples = G.NoOfSamples;  // the t tests fix their number of samples
-  // Tests: values whose power is worth planning for.
-  for (int attempt = 0; attempt < 20; ++attempt) {
-    for (Integer i = 2; i <= G.LastPar; ++i) G.ParValues[i] = RandomValue(rng, G.ParIndex[i]);
-    G.ParValues[0] = Val(G.ParDefault[G.ParIndex[0]]);
-    G.ParValues[1] = Val(G.ParDefault[G.ParIndex[1]]);
-    RequireAchievedCriterion();
-    if (d.procedure != 0 || (G.ParValues[1] > 0.3 && G.ParValues[1] < 0.97)) break;
-  }
-  d.values.assign(G.ParValues.begin(), G.ParValues.begin() + G.LastPar + 1);
+  TypeWorthwhileValues(rng, d);
   return d;
 }
 
@@ -147,14 +152,27 @@ Design RandomOpenTestDesign(Rng& rng) {
   d.choices[1] = Integer(rng() % t.alternatives1);
   for (bool& b : d.boxes) b = rng() % 2 == 0;
   ApplySettings(d);
-  for (int attempt = 0; attempt < 20; ++attempt) {
-    for (Integer i = 2; i <= G.LastPar; ++i) G.ParValues[i] = RandomValue(rng, G.ParIndex[i]);
-    G.ParValues[0] = Val(G.ParDefault[G.ParIndex[0]]);
-    G.ParValues[1] = Val(G.ParDefault[G.ParIndex[1]]);
-    RequireAchievedCriterion();
-    if (G.ParValues[1] > 0.3 && G.ParValues[1] < 0.97) break;
-  }
-  d.values.assign(G.ParValues.begin(), G.ParValues.begin() + G.LastPar + 1);
+  TypeWorthwhileValues(rng, d);
+  return d;
+}
+
+// The correlation and regression tests and the designs of the Bivariate Normal distribution.
+Design RandomPairDesign(Rng& rng) {
+  Design d;
+  const unsigned kind = rng() % 3;
+  d.test = kind < 2;
+  d.testIndex = kind == 0 ? 17 : 18;
+  d.dist = d.test ? 0 : 10;
+  d.entry = d.test ? Integer(0) : Integer(rng() % 4);
+  // Entry 1 is a test only, entry 2 has no point estimate.
+  if (!d.test && d.entry != 1) d.procedure = d.entry == 2 ? Integer(2 * (rng() % 2)) : Integer(rng() % 3);
+  d.samples = d.test ? Integer(1 + rng() % 2) : Integer(1);
+  d.tails = d.procedure == 2 ? Integer(2) : d.procedure == 1 ? Integer(1 + rng() % 2) : Integer(1 + rng() % 3);
+  if (d.testIndex == 17 && d.samples == 2 && d.tails == 3) d.tails = 2;
+  d.left = d.tails == 1 && rng() % 2 == 0;
+  for (Integer& c : d.choices) c = Integer(rng() % 3);
+  ApplySettings(d);
+  TypeWorthwhileValues(rng, d);
   return d;
 }
 
@@ -165,6 +183,16 @@ std::vector<Design> OpenTestGrid() {
   std::vector<Design> designs;
   designs.reserve(OpenTestDesignCount);
   while (designs.size() < OpenTestDesignCount) designs.push_back(RandomOpenTestDesign(rng));
+  return designs;
+}
+
+// The grid of the correlation, regression and bivariate designs, from a seed of its own.
+std::vector<Design> PairDesignGrid() {
+  StartUp();
+  Rng rng(Seed + 2);
+  std::vector<Design> designs;
+  designs.reserve(PairDesignCount);
+  while (designs.size() < PairDesignCount) designs.push_back(RandomPairDesign(rng));
   return designs;
 }
 
@@ -188,7 +216,7 @@ Design RandomExactDesign(Rng& rng) {
   const int kind = int(rng() % 3);
   d.test = kind == 0;
   d.testIndex = d.test ? SignTestIndex : Integer(0);
-  d.distIndex = kind == 1 ? BinomialIndex : kind == 2 ? HypergeometricIndex : Integer(0);
+  d.dist = kind == 1 ? BinomialIndex : kind == 2 ? HypergeometricIndex : Integer(0);
   d.exact = true;
   d.tails = Integer(1 + rng() % (d.test ? 2 : 3));
   d.left = d.tails == 1 && rng() % 2 == 0;
@@ -232,6 +260,8 @@ const char* TestName(Integer index) {
     case 12: return "rank-sum";
     case 13: return "signed-rank";
     case 14: return "sign";
+    case 17: return "correlation";
+    case 18: return "regression";
     default: return "test";
   }
 }
@@ -241,6 +271,7 @@ const char* DistName(Integer index) {
     case 0: return "Normal";
     case BinomialIndex: return "Binomial";
     case HypergeometricIndex: return "Hypergeometric";
+    case 10: return "Bivariate";
     default: return "distribution";
   }
 }
@@ -248,7 +279,7 @@ const char* DistName(Integer index) {
 std::string Describe(const Design& d, Integer calcPar) {
   char head[200];
   std::snprintf(head, sizeof head, "%s entry %d proc %d samples %d tails %d%s choices %d%d%d boxes %d%d; solve %d;",
-                d.test ? TestName(d.testIndex) : DistName(d.distIndex), d.entry, d.procedure, d.samples,
+                d.test ? TestName(d.testIndex) : DistName(d.dist), d.entry, d.procedure, d.samples,
                 d.tails, d.left ? " left" : "", d.choices[0], d.choices[1], d.choices[2], d.boxes[0], d.boxes[1],
                 calcPar);
   std::string text = head;
@@ -323,6 +354,9 @@ BENCHMARK(BM_EveryCellOfTheDesignGrid)->Iterations(1)->Unit(benchmark::kMillisec
 void BM_EveryCellOfTheOpenTests(benchmark::State& state) { ScanEveryCell(state, OpenTestGrid()); }
 BENCHMARK(BM_EveryCellOfTheOpenTests)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+void BM_EveryCellOfThePairDesigns(benchmark::State& state) { ScanEveryCell(state, PairDesignGrid()); }
+BENCHMARK(BM_EveryCellOfThePairDesigns)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_EveryCellOfTheExactTests(benchmark::State& state) { ScanEveryCell(state, ExactGrid()); }
 BENCHMARK(BM_EveryCellOfTheExactTests)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -330,7 +364,7 @@ BENCHMARK(BM_EveryCellOfTheExactTests)->Iterations(1)->Unit(benchmark::kMillisec
 void BM_ExactBinomialSizeNear10000(benchmark::State& state) {
   StartUp();
   Design d;
-  d.distIndex = BinomialIndex;
+  d.dist = BinomialIndex;
   d.exact = true;
   ApplySettings(d);
   d.values = {0.05, 0.8, 0.5, 0.514, 0};
@@ -346,7 +380,7 @@ BENCHMARK(BM_ExactBinomialSizeNear10000)->Unit(benchmark::kMicrosecond);
 void BM_ExactHypergeometricSizeNear10000(benchmark::State& state) {
   StartUp();
   Design d;
-  d.distIndex = HypergeometricIndex;
+  d.dist = HypergeometricIndex;
   d.exact = true;
   ApplySettings(d);
   d.values = {0.05, 0.8, 0.5, 0.5125, 0, 50000};
@@ -365,6 +399,7 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--print-results") == 0) {
     PrintResults(DesignGrid());
     PrintResults(OpenTestGrid());
+    PrintResults(PairDesignGrid());
     PrintResults(ExactGrid());
     return 0;
   }

@@ -5,6 +5,9 @@
 #include "design/SELLIST.h"
 #include "procedures/kit/FamilyKit.h"
 #include "procedures/anova/ANOVA.h"
+#include "procedures/bivariate/BIVARIATE.h"
+#include "procedures/bivariate/CORRELATION.h"
+#include "procedures/bivariate/REGRESSION.h"
 #include "procedures/discrete/BINOMIAL.h"
 #include "procedures/discrete/FINITEPOP.h"
 #include "procedures/discrete/HYPERGEOM.h"
@@ -40,8 +43,8 @@ const std::array<DesignEntry, LastTestMenuIndex + 1> TestProcedures{{
     {"&Sign test", SignTestOptions, &SignTestFamily, false, {}},
     Separator,
     {"&Bioequivalence test", BioequivalenceOptions, nullptr, true, {}},
-    {"Corr&elation coefficient test", CorrelationTestOptions, nullptr, false, {}},
-    {"&Regression coefficient test", RegressionTestOptions, nullptr, false, {}},
+    {"Corr&elation coefficient test", CorrelationTestOptions, &CorrelationTestFamily, false, {}},
+    {"&Regression coefficient test", RegressionTestOptions, &RegressionTestFamily, false, {}},
 }};
 
 const std::array<DesignEntry, LastDistMenuIndex + 1> SampleDistributions{{
@@ -57,7 +60,7 @@ const std::array<DesignEntry, LastDistMenuIndex + 1> SampleDistributions{{
     Separator,
     {"&Finite Population", FinitePopulationOptions, &FinitePopulationFamily, true, {"population mean", "population proportion"}},
     Separator,
-    {"Bi&variate Normal Distribution", BivariateOptions, nullptr, true,
+    {"Bi&variate Normal Distribution", BivariateOptions, &BivariateFamily, true,
      {"mean 2 - mean 1", "std.dev.2 / std.dev.1", "correlation coefficient", "regression coefficient"}},
 }};
 
