@@ -66,17 +66,18 @@ class ExactPowerSteps {
  private:
   using Stepper = UpperTailStepper<Model>;
 
-  // A one-sided rejection region with the null and H1 tails at its count: the right region
-  // {X >= k} is held at k, the left region {X <= k} at k + 1. The second H1 tail is carried
-  // only where H1 is a mixture.
+  // A one-sided rejection region with the null and H1 tails: the right region {X >= k} holds
+  // both at k; the left region {X <= k} holds H1 at k + 1 and the null tail one further, at the
+  // count whose inclusion is tested next. The second H1 tail is carried only where H1 is a
+  // mixture.
   class Region {
    public:
     Region(const Model& null, const std::array<Model, 2>& h1, double weight, int n, double level,
            bool right)
         : right_(right), a_(level), weight_(weight),
-          null_(null, right ? CriticalRight(null, n, level) : CriticalLeft(null, n, level) + 1, n),
-          h1_(h1[0], null_.Count(), n) {
-      if (weight > 0) mixed_.emplace(h1[1], null_.Count(), n);
+          null_(null, right ? CriticalRight(null, n, level) : CriticalLeft(null, n, level) + 2, n),
+          h1_(h1[0], right ? null_.Count() : null_.Count() - 1, n) {
+      if (weight > 0) mixed_.emplace(h1[1], h1_.Count(), n);
     }
 
     double Probability() const {
@@ -91,13 +92,8 @@ class ExactPowerSteps {
       if (mixed_) mixed_->AddObservation();
       if (right_) {
         while (null_.Upper() > a_) Raise();
-        return;
-      }
-      for (;;) {  // the left count moves up while the wider region keeps the level
-        Stepper probe = null_;
-        probe.RaiseCount();
-        if (!(1 - probe.Upper() <= a_)) return;
-        Raise();
+      } else {
+        while (1 - null_.Upper() <= a_) Raise();  // the wider region keeps the level
       }
     }
 
