@@ -23,5 +23,11 @@ constexpr Integer
   H1Proportion11 = 123, H1MaxMeanDifference = 147, H1MinMeanDifference = 148,
   SampleSizeK = 149, SampleSizeKDifference = 150, SampleSizeKRatio = 151,
   H1ProbSample2AboveSample1 = 152, H1ProbPairSumPositive = 154, H1OddsRatio = 200,
-  NumberOfCategories = 201, SumOfAverageProportionsCubed = 202;
+  NumberOfCategories = 201, SumOfAverageProportionsCubed = 202,
+  H1HazardRate1 = 9, RecruitingTime = 10, TotalStudyTime = 11, TimeIntervalLength = 12,
+  LossRate1 = 13, RecruitingRate = 33, LossRate2 = 45, LossRate2Difference = 46,
+  LossRate2Ratio = 49, H1Incidence1 = 53, H1HazardRate2Difference = 65,
+  H1Incidence2Difference = 68, H1HazardRate2 = 73, H1HazardRate2Ratio = 74, H1Incidence2 = 79,
+  H1Incidence2Ratio = 80, TotalNoOfEvents = 99, LossIncidence1 = 119, LossIncidence2 = 120,
+  LossIncidence2Difference = 121, LossIncidence2Ratio = 122;
 }  // namespace cat
