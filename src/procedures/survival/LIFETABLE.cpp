@@ -53,7 +53,11 @@ void LifeTableSearchInterval(Double& lo, Double& hi) {
       LimitEffectPair(lo, hi, HazardPos, PositionLow(HazardPos), PositionHigh(HazardPos), HazardChoice);
       break;
     case RecruitingPos: hi = std::fmin(hi, PositionValue(StudyTimePos)); break;
-    case StudyTimePos: lo = std::fmax(lo, PositionValue(RecruitingPos)); break;
+    case StudyTimePos:
+      // As many intervals as the check allows: a longer search would not end in time.
+      lo = std::fmax(lo, PositionValue(RecruitingPos));
+      hi = std::fmin(hi, PositionValue(IntervalPos) * MostIntervals);
+      break;
     case IntervalPos: lo = std::fmax(lo, PositionValue(StudyTimePos) / MostIntervals); break;
     case Size1Pos: LimitSize1(Size2Pos, lo, hi); break;
     case Size2Pos: LimitSize2(Size1Pos, lo, hi); break;

@@ -131,6 +131,14 @@ TEST_F(SurvivalDesignTest, ExtremeValuesSolveToNumbersOrNoValue) {
     TypeTestValues({0.05, 0.9, 0.3, 0.2, 99999, 99999, 20, 100, 1});
     EXPECT_PRED1(finiteOrNone, SolveShown(pos));
   }
+  // Solving the study time with the shortest intervals and a hazard too small to deplete the
+  // groups: the search stops at 5000 intervals instead of walking 1E+10 of them.
+  TypeTestValues({0.05, 0.9, 0.00001, 0.00002, 3, 0, 0.00001, 100, 1});
+  EXPECT_EQ(SolveShown(5), NoValue);
+  TypeTestValues({0.05, 0.8, 0.3, 0.2, 3, 0, 0.001, 200, 1});
+  const Double T = SolveShown(5);
+  EXPECT_GT(T, 3);
+  EXPECT_LT(T, 5);
   EXPECT_TRUE(platform.messages.empty());
 }
 
