@@ -29,5 +29,13 @@ constexpr Integer
   LossRate2Ratio = 49, H1Incidence1 = 53, H1HazardRate2Difference = 65,
   H1Incidence2Difference = 68, H1HazardRate2 = 73, H1HazardRate2Ratio = 74, H1Incidence2 = 79,
   H1Incidence2Ratio = 80, TotalNoOfEvents = 99, LossIncidence1 = 119, LossIncidence2 = 120,
-  LossIncidence2Difference = 121, LossIncidence2Ratio = 122;
+  LossIncidence2Difference = 121, LossIncidence2Ratio = 122,
+  H0Correlation = 185, H1Correlation = 186, H1CorrelationDifference = 187,
+  H1CorrelationRatio = 188, H0CorrelationDifference = 189, H1Correlation1 = 190,
+  H1Correlation2 = 191, H1Correlation2Difference = 192, H1Correlation2Ratio = 193,
+  LeftCorrelationLimit = 194, RightCorrelationLimit = 195,
+  H0Slope = 203, H1Slope = 204, H1SlopeDifference = 205, H1SlopeRatio = 206,
+  H0SlopeDifference = 207, H1Slope1 = 208, H1Slope2 = 209, H1Slope2Difference = 210,
+  H1Slope2Ratio = 211, ResidualSd = 212, CovariateSd = 213, CovariateSd1 = 214,
+  CovariateSd2 = 215, Correlation = 220, CovariateSd2Difference = 221, CovariateSd2Ratio = 222;
 }  // namespace cat
