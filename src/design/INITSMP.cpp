@@ -12,6 +12,9 @@
 #include "procedures/proportions/MCNEMAR.h"
 #include "procedures/rank/RANKSUM.h"
 #include "procedures/rank/SIGNEDRANK.h"
+#include "procedures/transformed/BIOEQUIVALENCE.h"
+#include "procedures/transformed/EXPONENTIAL.h"
+#include "procedures/transformed/LOGNORMAL.h"
 #include "state/DIMGLOB.h"
 
 namespace {
@@ -35,7 +38,7 @@ const std::array<DesignEntry, LastTestMenuIndex + 1> TestProcedures{{
     {"Wilco&xon signed-rank test", SignedRankOptions, &SignedRankFamily, false, {}},
     {"&Sign test", SignTestOptions, nullptr, false, {}},
     Separator,
-    {"&Bioequivalence test", BioequivalenceOptions, nullptr, true, {}},
+    {"&Bioequivalence test", BioequivalenceOptions, &BioequivalenceFamily, true, {}},
     {"Corr&elation coefficient test", CorrelationTestOptions, nullptr, false, {}},
     {"&Regression coefficient test", RegressionTestOptions, nullptr, false, {}},
 }};
@@ -43,8 +46,8 @@ const std::array<DesignEntry, LastTestMenuIndex + 1> TestProcedures{{
 const std::array<DesignEntry, LastDistMenuIndex + 1> SampleDistributions{{
     {"&Normal Distribution", NormalDistOptions, &NormalDistFamily, true,
      {"mean (std.dev. known)", "mean (std.dev. unknown)", "std.dev. (mean known)", "std.dev. (mean unknown)"}},
-    {"&Log Normal Distribution", LogNormalOptions, nullptr, true, {"median (shape known)", "median (shape unknown)"}},
-    {"&Exponential Distribution", ExponentialOptions, nullptr, true,
+    {"&Log Normal Distribution", LogNormalOptions, &LogNormalFamily, true, {"median (shape known)", "median (shape unknown)"}},
+    {"&Exponential Distribution", ExponentialOptions, &ExponentialFamily, true,
      {"location (scale known)", "scale (location known)", "scale (location unknown)"}},
     Separator,
     {"&Binomial Distribution", BinomialOptions, nullptr, true, {"proportion"}},

@@ -23,5 +23,15 @@ constexpr Integer
   H1Proportion11 = 123, H1MaxMeanDifference = 147, H1MinMeanDifference = 148,
   SampleSizeK = 149, SampleSizeKDifference = 150, SampleSizeKRatio = 151,
   H1ProbSample2AboveSample1 = 152, H1ProbPairSumPositive = 154, H1OddsRatio = 200,
-  NumberOfCategories = 201, SumOfAverageProportionsCubed = 202;
+  NumberOfCategories = 201, SumOfAverageProportionsCubed = 202,
+  // Log-normal, exponential and bioequivalence designs.
+  H1Scale1 = 26, Shape = 27, LeftMedianLimit = 29, RightMedianLimit = 30, Shape1 = 50,
+  Shape2 = 54, H0Median = 89, H1Median = 90, H1MedianDifference = 91, H1MedianRatio = 92,
+  H0MedianRatio = 93, H1Median1 = 94, H1Median2 = 95, H1MedianRatio2 = 96,
+  LeftMedianRatioLimit = 97, RightMedianRatioLimit = 98, Shape2Difference = 107,
+  Shape2Ratio = 108, H1Scale = 124, H1ScaleDifference = 125, H1ScaleRatio = 126,
+  H0ScaleRatio = 127, H1ScaleRatio2 = 128, LeftScaleLimit = 129, RightScaleLimit = 130,
+  H0Location = 131, H1Location = 132, H1LocationDifference = 133, H1LocationRatio = 134,
+  LeftLocationLimit = 135, RightLocationLimit = 136, H1Scale2 = 141, H0Scale = 142, Scale = 146,
+  ResidualSdLog = 155, CoefficientOfVariation = 156;
 }  // namespace cat

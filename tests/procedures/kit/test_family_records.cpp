@@ -65,7 +65,6 @@ TEST_F(FamilyRecords, TheMenuRowNamesTheFamilyAndRoutesByOptions) {
       {false, DistNormal, 0, 3, &SdTestFamily},
       {false, DistNormal, 1, 0, &NormalEstimationFamily},
       {false, DistNormal, 2, 3, &NormalEstimationFamily},
-      {false, DistLogNormal, 1, 0, nullptr},
       {false, DistBivariate, 0, 0, nullptr},
   };
   for (const RouteCase& c : cases) {
