@@ -35,6 +35,7 @@ constexpr unsigned Seed = 20261216;
 struct Design {
   bool test = false;       // a test procedure (Student t) rather than the Normal distribution
   Integer testIndex = 0;   // 0 unpaired, 1 paired
+  Integer dist = 0;        // the sample distribution (Normal unless a transformed design)
   Integer entry = 0;       // parameter-list entry of the Normal distribution
   Integer procedure = 0;   // 0 Test, 1 Point Estimate, 2 Conf. Interval
   Integer samples = 1, tails = 2;
@@ -61,7 +62,7 @@ Double RandomValue(Rng& rng, Integer index) {
 void ApplySettings(const Design& d) {
   G.TestSelected = ToFlag(d.test);
   G.TestIndex = d.testIndex;
-  G.DistIndex = 0;
+  G.DistIndex = d.dist;
   G.ParListIndex = d.entry;
   G.Procedure = d.procedure;
   G.NoOfSamples = d.samples;
@@ -183,14 +184,23 @@ const char* TestName(Integer index) {
     case 6: return "Chi2";
     case 12: return "rank-sum";
     case 13: return "signed-rank";
+    case 16: return "bioequivalence";
     default: return "test";
+  }
+}
+
+const char* DistName(Integer dist) {
+  switch (dist) {
+    case DistLogNormal: return "LogNormal";
+    case DistExponential: return "Exponential";
+    default: return "Normal";
   }
 }
 
 std::string Describe(const Design& d, Integer calcPar) {
   char head[200];
   std::snprintf(head, sizeof head, "%s entry %d proc %d samples %d tails %d%s choices %d%d%d boxes %d%d; solve %d;",
-                d.test ? TestName(d.testIndex) : "Normal", d.entry, d.procedure, d.samples,
+                d.test ? TestName(d.testIndex) : DistName(d.dist), d.entry, d.procedure, d.samples,
                 d.tails, d.left ? " left" : "", d.choices[0], d.choices[1], d.choices[2], d.boxes[0], d.boxes[1],
                 calcPar);
   std::string text = head;
@@ -259,11 +269,57 @@ void ScanEveryCell(benchmark::State& state, const std::vector<Design>& designs) 
   state.counters["worst_us"] = times.back();
   state.SetLabel("worst: " + worstDesign);
 }
+// Log Normal, Exponential (every entry and procedure) and Bioequivalence designs, from their own
+// seed.
+constexpr std::size_t TransformedDesignCount = 900;
+
+Design RandomTransformedDesign(Rng& rng) {
+  Design d;
+  const Integer kind = Integer(rng() % 5);
+  d.test = kind == 0;
+  d.testIndex = TestBioequivalence;
+  d.dist = kind <= 2 ? DistLogNormal : DistExponential;
+  d.entry = d.dist == DistLogNormal ? Integer(rng() % 2) : Integer(rng() % 3);
+  d.procedure = d.test ? Integer(0) : Integer(rng() % 3);
+  d.samples = d.test || (d.dist == DistExponential && d.entry == 0) ? 1 : Integer(1 + rng() % 2);
+  d.tails = d.test ? Integer(3)
+            : d.procedure == 2 ? Integer(2)
+            : d.procedure == 1 ? Integer(1 + rng() % 2)
+                               : Integer(1 + rng() % 3);
+  d.left = d.tails != 2 && rng() % 2 == 0;
+  for (Integer& c : d.choices) c = Integer(rng() % 2);
+  for (bool& b : d.boxes) b = rng() % 4 == 0;
+  ApplySettings(d);
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    for (Integer i = 2; i <= G.LastPar; ++i) G.ParValues[i] = RandomValue(rng, G.ParIndex[i]);
+    G.ParValues[0] = Val(G.ParDefault[G.ParIndex[0]]);
+    G.ParValues[1] = Val(G.ParDefault[G.ParIndex[1]]);
+    RequireAchievedCriterion();
+    if (d.procedure != 0 || (G.ParValues[1] > 0.3 && G.ParValues[1] < 0.97)) break;
+  }
+  d.values.assign(G.ParValues.begin(), G.ParValues.begin() + G.LastPar + 1);
+  return d;
+}
+
+std::vector<Design> TransformedGrid() {
+  StartUp();
+  Rng rng(Seed + 2);
+  std::vector<Design> designs;
+  designs.reserve(TransformedDesignCount);
+  while (designs.size() < TransformedDesignCount) designs.push_back(RandomTransformedDesign(rng));
+  return designs;
+}
+
 void BM_EveryCellOfTheDesignGrid(benchmark::State& state) { ScanEveryCell(state, DesignGrid()); }
 BENCHMARK(BM_EveryCellOfTheDesignGrid)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_EveryCellOfTheOpenTests(benchmark::State& state) { ScanEveryCell(state, OpenTestGrid()); }
 BENCHMARK(BM_EveryCellOfTheOpenTests)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_EveryCellOfTheTransformedDesigns(benchmark::State& state) {
+  ScanEveryCell(state, TransformedGrid());
+}
+BENCHMARK(BM_EveryCellOfTheTransformedDesigns)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -271,6 +327,7 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--print-results") == 0) {
     PrintResults(DesignGrid());
     PrintResults(OpenTestGrid());
+    PrintResults(TransformedGrid());
     return 0;
   }
   benchmark::Initialize(&argc, argv);
