@@ -10,6 +10,8 @@
 #include "procedures/kit/ParameterList.h"
 #include "state/CatalogueIndex.h"
 #include "state/DIMGLOB.h"
+#include "procedures/normal/TESTNOR.h"
+#include "procedures/normal/TESTSTUD.h"
 #include "stats/PROBDIST2.h"
 
 namespace {
@@ -68,6 +70,57 @@ void BioequivalenceSearchInterval(Double& lo, Double& hi) {
 
 Double BioequivalenceResidual() { return TostPower(ReadTostDesign()) - PositionValue(1); }
 
+// ---- Simulation of the cross-over: subject i of a trial is in sequence AB when i is odd, else
+// in BA; its period difference is normal with mean +h (AB) or -h (BA) and standard deviation
+// sigma_w sqrt 2. Sample 1 holds the AB differences, sample 2 the BA differences.
+
+void SetUpSimulation(SimDesign& d) {
+  const TostDesign t = ReadTostDesign();
+  d.h1 = Single(std::log(t.ratio));
+  d.lower = Single(std::log(t.lower));
+  d.upper = Single(std::log(t.upper));
+  d.h0 = d.lower;
+  d.sd1 = Single(t.sigma);
+  d.sd2 = d.sd1;
+}
+
+void AddDifferences(Long count, Single mean, Single sd, Single& sum, Single& sumsq) {
+  if (count <= 0) return;
+  DrawNormalDeviates(Integer(count));
+  for (Long i = 1; i <= count; ++i) {
+    const Single x = G.XValues[std::size_t(i)] * sd + mean;
+    sum = sum + x;
+    sumsq = sumsq + x * x;
+  }
+}
+
+Long InSequenceAB(Long subjects) { return (subjects + 1) / 2; }
+
+void GenerateSubjects(Integer d1, Integer, Single effect, const SimDesign& design, SimWork& work) {
+  const Long before = work.drawn;
+  work.drawn = before + d1;
+  const Long ab = InSequenceAB(work.drawn) - InSequenceAB(before);
+  const Single sd = Single(design.sd1 * std::sqrt(2.0));
+  AddDifferences(ab, effect, sd, work.sum1, work.sumsq1);
+  AddDifferences(d1 - ab, -effect, sd, work.sum2, work.sumsq2);
+}
+
+Single SquaredDeviations(Single sum, Single sumsq, Long n) { return sumsq - sum * sum / Single(n); }
+
+// The two one-sided t tests of the estimated ln ratio (mean_AB - mean_BA)/2 against the limits.
+Single SimulatedPValue(Integer n1, Integer, const SimDesign& design, const SimWork& work) {
+  const Long ab = InSequenceAB(n1), ba = n1 - ab;
+  const Single f = Single(n1 - 2);
+  if (ab < 1 || ba < 1 || f < 1) return 1;
+  const Double s = std::sqrt((Double(SquaredDeviations(work.sum1, work.sumsq1, ab)) +
+                              SquaredDeviations(work.sum2, work.sumsq2, ba)) /
+                             f);
+  const Single estimate = (work.sum1 / Single(ab) - work.sum2 / Single(ba)) / 2;
+  const Single se = Single(s / 2 * std::sqrt(1.0 / Double(ab) + 1.0 / Double(ba)));
+  if (!(se > 0)) return 1;
+  return TTestPValue(estimate, design.h0, se, design.lower, design.upper, f);
+}
+
 void ResetChoices() {
   RatioChoice = 1;
   SpreadChoice = 0;
@@ -109,8 +162,8 @@ const Family BioequivalenceFamily{.parameters = BioequivalenceParameters,
                                   .check = BioequivalenceCheck,
                                   .searchInterval = BioequivalenceSearchInterval,
                                   .residual = BioequivalenceResidual,
-                                  .simSetup = nullptr,
-                                  .simGenerate = nullptr,
-                                  .simPValue = nullptr,
+                                  .simSetup = SetUpSimulation,
+                                  .simGenerate = GenerateSubjects,
+                                  .simPValue = SimulatedPValue,
                                   .simInterval = nullptr,
                                   .reset = ResetChoices};

@@ -6,7 +6,9 @@
 
 #include "DistributionDesignFixture.h"
 #include "procedures/transformed/BIOEQUIVALENCE.h"
+#include "procedures/kit/Family.h"
 #include "stats/PROBDIST2.h"
+#include "stats/RANDDIST.h"
 
 namespace {
 
@@ -103,6 +105,43 @@ TEST_F(Bioequivalence, BadInputGivesItsMessageOrNoValue) {
   EXPECT_EQ(SolveShown(0), NoValue);
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_EQ(TostPower({0.6, 0.8, 1.25, 1, 0.2, 20}), 0);
+}
+
+// Simulated cross-overs of BE1 at N = 20 (in two looks of 9 and 11 subjects, so the second
+// look starts in sequence BA): rejection rates near the exact power under H1 and near alpha at
+// the left limit, within three standard errors of 4000 trials.
+TEST_F(Bioequivalence, SimulatedCrossOverRejectsAtTheExactPower) {
+  ApplyTestDesign(BeDesign(1, 1));
+  TypeTestValues({0.05, 0.8, 0.8, 1.25, 0.95, 0.2, 20});
+  SimDesign design;
+  BioequivalenceFamily.simSetup(design);
+  const auto rejectionRate = [&](Single h) {
+    SeedRandom(20261216);
+    const int trials = 4000;
+    int rejected = 0;
+    for (int t = 0; t < trials; ++t) {
+      SimWork work;
+      BioequivalenceFamily.simGenerate(9, 0, h, design, work);
+      BioequivalenceFamily.simGenerate(11, 0, h, design, work);
+      if (BioequivalenceFamily.simPValue(20, 0, design, work) < 0.05) ++rejected;
+    }
+    return double(rejected) / trials;
+  };
+  const double power = 0.834680;
+  EXPECT_NEAR(rejectionRate(design.h1), power, 3 * std::sqrt(power * (1 - power) / 4000));
+  EXPECT_NEAR(rejectionRate(design.h0), 0.05, 3 * std::sqrt(0.05 * 0.95 / 4000));
+}
+
+TEST_F(Bioequivalence, SimulatedTrialWithoutBothSequencesDoesNotReject) {
+  ApplyTestDesign(BeDesign(1, 1));
+  TypeTestValues({0.05, 0.8, 0.8, 1.25, 0.95, 0.2, 20});
+  SimDesign design;
+  BioequivalenceFamily.simSetup(design);
+  SimWork work;
+  BioequivalenceFamily.simGenerate(1, 0, design.h1, design, work);
+  EXPECT_EQ(BioequivalenceFamily.simPValue(1, 0, design, work), 1);
+  BioequivalenceFamily.simGenerate(1, 0, design.h1, design, work);
+  EXPECT_EQ(BioequivalenceFamily.simPValue(2, 0, design, work), 1);  // no degree of freedom
 }
 
 }  // namespace
