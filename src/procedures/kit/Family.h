@@ -19,7 +19,8 @@ struct SimDesign {
 struct SimWork {
   Single sum1 = 0, sum2 = 0;      // sums of the observations of sample 1 and 2
   Single sumsq1 = 0, sumsq2 = 0;  // sums of squares (families that estimate the spread)
-  Long drawn = 0;                 // subjects drawn so far (designs that assign them in turn)
+  Long drawn = 0;                 // observations of sample 1 drawn so far
+  Single minimum1 = 0;            // the smallest of them (designs that test a location)
   Long covered = 0;               // the interval contained the true value (1) or not (0)
   Single width = 0;               // width of the interval
 };

@@ -12,6 +12,7 @@
 #include "procedures/normal/TESTS2.h"
 #include "state/CatalogueIndex.h"
 #include "state/DIMGLOB.h"
+#include "stats/RANDDIST.h"
 
 namespace {
 
@@ -131,6 +132,47 @@ Double LocationEstimationResidual() {
   return within - below - (1 - level);
 }
 
+// ---- Simulation of the location tests: the minimum of d new observations is
+// mu + theta E / d with E standard exponential.
+
+void SetUpLocationSimulation(SimDesign& d) {
+  const LocationValues v = ReadLocationValues();
+  d.lower = Single(v.lower);
+  d.upper = Single(v.upper);
+  d.h0 = TwoOneSided() ? d.lower : Single(v.h0);
+  d.h1 = Single(v.h1);
+  d.sd1 = Single(v.scale);
+}
+
+Single ExponentialRandom() { return Single(-std::log(Double(UniformRandom()) + 1e-10)); }
+
+void GenerateMinimum(Integer d1, Integer, Single location, const SimDesign& design,
+                     SimWork& work) {
+  if (d1 <= 0) return;
+  const Single least = location + design.sd1 * ExponentialRandom() / Single(d1);
+  work.minimum1 = work.drawn == 0 ? least : MinSng(work.minimum1, least);
+  work.drawn += d1;
+}
+
+// P(X(1) >= x) when the location is mu.
+Double MinimumTail(Single x, Single mu, Integer n, Single scale) {
+  return std::exp(-Double(n) * MaxDbl(0, Double(x) - mu) / scale);
+}
+
+Single LocationPValue(Integer n1, Integer, const SimDesign& design, const SimWork& work) {
+  if (n1 < 1 || work.drawn < 1) return 1;
+  const TestSettings s = ReadTestSettings();
+  const Single x = work.minimum1;
+  const auto right = [&](Single mu) { return MinimumTail(x, mu, n1, design.sd1); };
+  const auto left = [&](Single mu) { return 1 - MinimumTail(x, mu, n1, design.sd1); };
+  switch (s.tails) {
+    case 1: return Single(s.leftTail ? left(design.h0) : right(design.h0));
+    case 2: return Single(MinDbl(1, 2 * MinDbl(left(design.h0), right(design.h0))));
+    case 3: return Single(MaxDbl(right(design.lower), left(design.upper)));
+    default: return 1;
+  }
+}
+
 bool NoCheck() { return true; }
 void NoSearchRule(Double&, Double&) {}
 
@@ -140,9 +182,9 @@ const Family LocationTestFamily{.parameters = LocationTestParameters,
                                 .check = LocationTestCheck,
                                 .searchInterval = LocationTestSearchInterval,
                                 .residual = LocationTestResidual,
-                                .simSetup = nullptr,
-                                .simGenerate = nullptr,
-                                .simPValue = nullptr,
+                                .simSetup = SetUpLocationSimulation,
+                                .simGenerate = GenerateMinimum,
+                                .simPValue = LocationPValue,
                                 .simInterval = nullptr,
                                 .reset = ResetLocationChoice};
 

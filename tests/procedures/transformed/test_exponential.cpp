@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "DistributionDesignFixture.h"
+#include "procedures/kit/Family.h"
+#include "stats/RANDDIST.h"
 
 namespace {
 
@@ -88,6 +90,41 @@ TEST_F(Exponential, EquivalenceLocationRootsLieEitherSideOfThePeak) {
     G.ParValues[4] = h1;
     EXPECT_NEAR(FamilyResidual(), 0, 1e-3);
   }
+}
+
+// Simulated location tests (two looks of 20 observations) reject at the exact power under H1 and
+// at the level under H0, within three standard errors of 4000 trials.
+TEST_F(Exponential, SimulatedLocationTestsRejectAtTheExactPower) {
+  const auto rejectionRate = [&](bool h1) {
+    const Family& family = *CurrentFamily();
+    SimDesign design;
+    family.simSetup(design);
+    SeedRandom(20261216);
+    const int trials = 4000;
+    int rejected = 0;
+    for (int t = 0; t < trials; ++t) {
+      SimWork work;
+      family.simGenerate(20, 0, h1 ? design.h1 : design.h0, design, work);
+      family.simGenerate(20, 0, h1 ? design.h1 : design.h0, design, work);
+      if (family.simPValue(40, 0, design, work) < 0.05) ++rejected;
+    }
+    return double(rejected) / trials;
+  };
+  const auto within = [](double p) { return 3 * std::sqrt(p * (1 - p) / 4000); };
+  ApplyDistDesign(ExpTest(0, 1, 1, {1}));
+  TypeTestValues({0.05, 0.8, 0, 0.05, 1, 40});
+  const double power = 0.05 * std::exp(2.0);
+  EXPECT_NEAR(rejectionRate(true), power, within(power));
+  EXPECT_NEAR(rejectionRate(false), 0.05, within(0.05));
+  ApplyDistDesign(ExpTest(0, 1, 2, {0}));
+  TypeTestValues({0.05, 0.8, 0, 0.05, 1, 40});
+  G.CalcPar = 1;
+  const double twoSided = FamilyResidual() + 0.8;
+  EXPECT_NEAR(rejectionRate(true), twoSided, within(twoSided));
+  EXPECT_NEAR(rejectionRate(false), 0.05, within(0.05));
+  ApplyDistDesign(ExpTest(0, 1, 3));
+  TypeTestValues({0.05, 0.8, -0.1, 0.1, 0, 1, 40});
+  EXPECT_NEAR(rejectionRate(false), 0.05, within(0.05));
 }
 
 TEST_F(Exponential, BadInputGivesItsMessageOrNoValue) {
