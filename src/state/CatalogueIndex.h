@@ -33,5 +33,13 @@ constexpr Integer
   H0ScaleRatio = 127, H1ScaleRatio2 = 128, LeftScaleLimit = 129, RightScaleLimit = 130,
   H0Location = 131, H1Location = 132, H1LocationDifference = 133, H1LocationRatio = 134,
   LeftLocationLimit = 135, RightLocationLimit = 136, H1Scale2 = 141, H0Scale = 142, Scale = 146,
-  ResidualSdLog = 155, CoefficientOfVariation = 156;
+  ResidualSdLog = 155, CoefficientOfVariation = 156,
+  H0Correlation = 185, H1Correlation = 186, H1CorrelationDifference = 187,
+  H1CorrelationRatio = 188, H0CorrelationDifference = 189, H1Correlation1 = 190,
+  H1Correlation2 = 191, H1Correlation2Difference = 192, H1Correlation2Ratio = 193,
+  LeftCorrelationLimit = 194, RightCorrelationLimit = 195,
+  H0Slope = 203, H1Slope = 204, H1SlopeDifference = 205, H1SlopeRatio = 206,
+  H0SlopeDifference = 207, H1Slope1 = 208, H1Slope2 = 209, H1Slope2Difference = 210,
+  H1Slope2Ratio = 211, ResidualSd = 212, CovariateSd = 213, CovariateSd1 = 214,
+  CovariateSd2 = 215, Correlation = 220, CovariateSd2Difference = 221, CovariateSd2Ratio = 222;
 }  // namespace cat
