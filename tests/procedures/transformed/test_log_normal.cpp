@@ -5,7 +5,9 @@
 #include <random>
 
 #include "DistributionDesignFixture.h"
+#include "procedures/kit/Family.h"
 #include "stats/PROBDIST.h"
+#include "stats/RANDDIST.h"
 
 namespace {
 
@@ -147,6 +149,32 @@ TEST_F(LogNormal, TestEqualsTheNormalTestOnTheLogScale) {
     TypeTestValues(normalValues);
     EXPECT_EQ(logResidual, FamilyResidual());
   }
+}
+
+// The simulated test draws ln X: its rejection rate under H1 is the z test's power on the ln
+// scale (within three standard errors of 4000 trials), and alpha under H0.
+TEST_F(LogNormal, SimulatedTestRejectsAtThePowerOnTheLogScale) {
+  ApplyDistDesign(LnTest(0, 1, 1, {0}));
+  TypeTestValues({0.05, 0.8, 1, 1.1, 0.3, 30});
+  G.CalcPar = 1;
+  const double power = FamilyResidual() + 0.8;
+  const Family& family = *CurrentFamily();
+  SimDesign design;
+  family.simSetup(design);
+  EXPECT_FLOAT_EQ(design.h1, Single(std::log(1.1)));
+  const auto rejectionRate = [&](Single effect) {
+    SeedRandom(20261216);
+    int rejected = 0;
+    for (int t = 0; t < 4000; ++t) {
+      SimWork work;
+      family.simGenerate(15, 0, effect, design, work);
+      family.simGenerate(15, 0, effect, design, work);
+      if (family.simPValue(30, 0, design, work) < 0.05) ++rejected;
+    }
+    return rejected / 4000.0;
+  };
+  EXPECT_NEAR(rejectionRate(design.h1), power, 3 * std::sqrt(power * (1 - power) / 4000));
+  EXPECT_NEAR(rejectionRate(design.h0), 0.05, 3 * std::sqrt(0.05 * 0.95 / 4000));
 }
 
 TEST_F(LogNormal, BadInputGivesItsMessageOrNoValue) {
