@@ -260,18 +260,21 @@ const char* TestName(Integer index) {
     case 12: return "rank-sum";
     case 13: return "signed-rank";
     case 14: return "sign";
+    case 16: return "bioequivalence";
     case 17: return "correlation";
     case 18: return "regression";
     default: return "test";
   }
 }
 
-const char* DistName(Integer index) {
-  switch (index) {
+const char* DistName(Integer dist) {
+  switch (dist) {
     case 0: return "Normal";
+    case DistLogNormal: return "LogNormal";
+    case DistExponential: return "Exponential";
     case BinomialIndex: return "Binomial";
     case HypergeometricIndex: return "Hypergeometric";
-    case 10: return "Bivariate";
+    case DistBivariate: return "Bivariate";
     default: return "distribution";
   }
 }
@@ -348,6 +351,47 @@ void ScanEveryCell(benchmark::State& state, const std::vector<Design>& designs) 
   state.counters["worst_us"] = times.back();
   state.SetLabel("worst: " + worstDesign);
 }
+// Log Normal, Exponential (every entry and procedure) and Bioequivalence designs, from their own
+// seed.
+constexpr std::size_t TransformedDesignCount = 900;
+
+Design RandomTransformedDesign(Rng& rng) {
+  Design d;
+  const Integer kind = Integer(rng() % 5);
+  d.test = kind == 0;
+  d.testIndex = TestBioequivalence;
+  d.dist = kind <= 2 ? DistLogNormal : DistExponential;
+  d.entry = d.dist == DistLogNormal ? Integer(rng() % 2) : Integer(rng() % 3);
+  d.procedure = d.test ? Integer(0) : Integer(rng() % 3);
+  d.samples = d.test || (d.dist == DistExponential && d.entry == 0) ? 1 : Integer(1 + rng() % 2);
+  d.tails = d.test ? Integer(3)
+            : d.procedure == 2 ? Integer(2)
+            : d.procedure == 1 ? Integer(1 + rng() % 2)
+                               : Integer(1 + rng() % 3);
+  d.left = d.tails != 2 && rng() % 2 == 0;
+  for (Integer& c : d.choices) c = Integer(rng() % 2);
+  for (bool& b : d.boxes) b = rng() % 4 == 0;
+  ApplySettings(d);
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    for (Integer i = 2; i <= G.LastPar; ++i) G.ParValues[i] = RandomValue(rng, G.ParIndex[i]);
+    G.ParValues[0] = Val(G.ParDefault[G.ParIndex[0]]);
+    G.ParValues[1] = Val(G.ParDefault[G.ParIndex[1]]);
+    RequireAchievedCriterion();
+    if (d.procedure != 0 || (G.ParValues[1] > 0.3 && G.ParValues[1] < 0.97)) break;
+  }
+  d.values.assign(G.ParValues.begin(), G.ParValues.begin() + G.LastPar + 1);
+  return d;
+}
+
+std::vector<Design> TransformedGrid() {
+  StartUp();
+  Rng rng(Seed + 2);
+  std::vector<Design> designs;
+  designs.reserve(TransformedDesignCount);
+  while (designs.size() < TransformedDesignCount) designs.push_back(RandomTransformedDesign(rng));
+  return designs;
+}
+
 void BM_EveryCellOfTheDesignGrid(benchmark::State& state) { ScanEveryCell(state, DesignGrid()); }
 BENCHMARK(BM_EveryCellOfTheDesignGrid)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -393,6 +437,11 @@ void BM_ExactHypergeometricSizeNear10000(benchmark::State& state) {
 }
 BENCHMARK(BM_ExactHypergeometricSizeNear10000)->Unit(benchmark::kMicrosecond);
 
+void BM_EveryCellOfTheTransformedDesigns(benchmark::State& state) {
+  ScanEveryCell(state, TransformedGrid());
+}
+BENCHMARK(BM_EveryCellOfTheTransformedDesigns)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -401,6 +450,7 @@ int main(int argc, char** argv) {
     PrintResults(OpenTestGrid());
     PrintResults(PairDesignGrid());
     PrintResults(ExactGrid());
+    PrintResults(TransformedGrid());
     return 0;
   }
   benchmark::Initialize(&argc, argv);

@@ -22,6 +22,9 @@
 #include "procedures/survival/EVENTSLOGRANK.h"
 #include "procedures/survival/LIFETABLE.h"
 #include "procedures/survival/LOGRANK.h"
+#include "procedures/transformed/BIOEQUIVALENCE.h"
+#include "procedures/transformed/EXPONENTIAL.h"
+#include "procedures/transformed/LOGNORMAL.h"
 #include "state/DIMGLOB.h"
 
 namespace {
@@ -45,7 +48,7 @@ const std::array<DesignEntry, LastTestMenuIndex + 1> TestProcedures{{
     {"Wilco&xon signed-rank test", SignedRankOptions, &SignedRankFamily, false, {}},
     {"&Sign test", SignTestOptions, &SignTestFamily, false, {}},
     Separator,
-    {"&Bioequivalence test", BioequivalenceOptions, nullptr, true, {}},
+    {"&Bioequivalence test", BioequivalenceOptions, &BioequivalenceFamily, true, {}},
     {"Corr&elation coefficient test", CorrelationTestOptions, &CorrelationTestFamily, false, {}},
     {"&Regression coefficient test", RegressionTestOptions, &RegressionTestFamily, false, {}},
 }};
@@ -53,8 +56,8 @@ const std::array<DesignEntry, LastTestMenuIndex + 1> TestProcedures{{
 const std::array<DesignEntry, LastDistMenuIndex + 1> SampleDistributions{{
     {"&Normal Distribution", NormalDistOptions, &NormalDistFamily, true,
      {"mean (std.dev. known)", "mean (std.dev. unknown)", "std.dev. (mean known)", "std.dev. (mean unknown)"}},
-    {"&Log Normal Distribution", LogNormalOptions, nullptr, true, {"median (shape known)", "median (shape unknown)"}},
-    {"&Exponential Distribution", ExponentialOptions, nullptr, true,
+    {"&Log Normal Distribution", LogNormalOptions, &LogNormalFamily, true, {"median (shape known)", "median (shape unknown)"}},
+    {"&Exponential Distribution", ExponentialOptions, &ExponentialFamily, true,
      {"location (scale known)", "scale (location known)", "scale (location unknown)"}},
     Separator,
     {"&Binomial Distribution", BinomialOptions, &BinomialFamily, true, {"proportion"}},

@@ -32,11 +32,17 @@ Interval AroundEstimate(Double estimate, Double halfWidth, Double truth) {
   return Interval{estimate - halfWidth, estimate + halfWidth, truth};
 }
 
-Interval MeanInterval(const SampleSums& s1, const SampleSums& s2, Double h0, Double sd1,
-                      Double sd2, Double alpha) {
-  const bool two = TwoSamples();
+// The samples and the parameter-list entry of the design simulated.
+struct IntervalDesign {
+  bool two = false;
+  Integer entry = 0;
+};
+
+Interval MeanInterval(const IntervalDesign& d, const SampleSums& s1, const SampleSums& s2,
+                      Double h0, Double sd1, Double sd2, Double alpha) {
+  const bool two = d.two;
   const Double estimate = two ? s2.Mean() - s1.Mean() : s1.Mean();
-  if (G.ParListIndex == MeanSdKnown) {
+  if (d.entry == MeanSdKnown) {
     const Double z = NormalQuantile(Single(1 - alpha / 2));
     const Double se = two ? std::sqrt(sd2 * sd2 / s2.n + sd1 * sd1 / s1.n) : sd1 / std::sqrt(s1.n);
     return AroundEstimate(estimate, z * se, h0);
@@ -51,18 +57,18 @@ Interval MeanInterval(const SampleSums& s1, const SampleSums& s2, Double h0, Dou
 
 // Variance of one sample, or the ratio of the variances of sample 2 to sample 1 (F with the
 // quantiles at alpha/2 and 1 - alpha/2), about the known mean h0 or about the sample means.
-Interval VarianceInterval(const SampleSums& s1, const SampleSums& s2, Double h0, Double sd1,
-                          Double sd2, Double alpha) {
-  const bool meanKnown = G.ParListIndex == SdMeanKnown;
+Interval VarianceInterval(const IntervalDesign& d, const SampleSums& s1, const SampleSums& s2,
+                          Double h0, Double sd1, Double sd2, Double alpha) {
+  const bool meanKnown = d.entry == SdMeanKnown;
   auto squares = [&](const SampleSums& s) {
     return meanKnown ? s.SquaresAbout(h0) : s.CentredSquares();
   };
-  if (!TwoSamples()) {
-    const ChiSquareLaw law{SdDegreesOfFreedom(s1.n)};
+  if (!d.two) {
+    const ChiSquareLaw law{SdDegreesOfFreedom(s1.n, meanKnown)};
     const Double S = squares(s1);
     return Interval{S / law.Quantile(1 - alpha / 2), S / law.Quantile(alpha / 2), sd1 * sd1};
   }
-  FLaw law{SdDegreesOfFreedom(s2.n), SdDegreesOfFreedom(s1.n)};
+  FLaw law{SdDegreesOfFreedom(s2.n, meanKnown), SdDegreesOfFreedom(s1.n, meanKnown)};
   const Double estimate = (squares(s2) / law.f2) / (squares(s1) / law.f1);
   const Double upperQuantile = law.Quantile(1 - alpha / 2);
   const Double lowerQuantile = law.Quantile(alpha / 2);
@@ -73,13 +79,13 @@ Interval VarianceInterval(const SampleSums& s1, const SampleSums& s2, Double h0,
 }
 
 // Each sample needs an observation, and an estimated spread at least one degree of freedom.
-bool EnoughObservations(Integer n1, Integer n2) {
-  if (n1 < 1 || (TwoSamples() && n2 < 1)) return false;
-  switch (G.ParListIndex) {
+bool EnoughObservations(const IntervalDesign& d, Integer n1, Integer n2) {
+  if (n1 < 1 || (d.two && n2 < 1)) return false;
+  switch (d.entry) {
     case MeanSdUnknown:
-      return (TwoSamples() ? n1 + n2 - 2 : n1 - 1) >= 1;
+      return (d.two ? n1 + n2 - 2 : n1 - 1) >= 1;
     case SdMeanUnknown:
-      return n1 >= 2 && (!TwoSamples() || n2 >= 2);
+      return n1 >= 2 && (!d.two || n2 >= 2);
     default:
       return true;
   }
@@ -109,14 +115,15 @@ void IntervalSimSetup(Single& h0, Single& sd1, Single& sd2, Single& w) {
 void IntervalSimulate(Integer n1, Integer n2, Single sum1, Single sum2, Single sumsq1,
                       Single sumsq2, Single h0, Single sd1, Single sd2, Single level,
                       Long& covered, Single& width) {
-  if (!EnoughObservations(n1, n2)) {
+  const IntervalDesign d{TwoSamples(), G.ParListIndex};
+  if (!EnoughObservations(d, n1, n2)) {
     width = Single(NoValue);
     return;
   }
   const Double alpha = 1 - Double(level);
   const SampleSums s1{Double(n1), sum1, sumsq1}, s2{Double(n2), sum2, sumsq2};
-  const Interval i = G.ParListIndex >= SdMeanKnown ? VarianceInterval(s1, s2, h0, sd1, sd2, alpha)
-                                                   : MeanInterval(s1, s2, h0, sd1, sd2, alpha);
+  const Interval i = d.entry >= SdMeanKnown ? VarianceInterval(d, s1, s2, h0, sd1, sd2, alpha)
+                                            : MeanInterval(d, s1, s2, h0, sd1, sd2, alpha);
   width = Single(i.upper - i.lower);
   covered = i.lower < i.truth && i.truth < i.upper ? 1 : 0;
 }

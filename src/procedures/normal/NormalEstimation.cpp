@@ -18,6 +18,11 @@
 
 namespace {
 
+// The sample sizes: n (one sample) or n1 and n2 by EffectForm from the entry after n1.
+struct SampleSizes {
+  Single n1 = 0, n2 = 0;
+};
+
 Integer EstSdChoice = 0;      // entry 0, two samples: standard deviation 2 as value/diff./ratio
 Integer EstDfOption = 0;      // entry 1: "&Degrees Of Freedom" ticked
 Integer EstGroupsOption = 0;  // entry 1: "&No Of Groups In ANOVA" ticked
@@ -66,10 +71,6 @@ void SetHeadOfList() {
   }
 }
 
-// The sample sizes: n (one sample) or n1 and n2 by EffectForm from the entry after n1.
-struct SampleSizes {
-  Single n1 = 0, n2 = 0;
-};
 SampleSizes ReadSampleSizes() {
   const Integer k = SizePosition();
   SampleSizes s;
@@ -79,101 +80,81 @@ SampleSizes ReadSampleSizes() {
 }
 
 // Standard error of the mean (difference) with the standard deviations known.
-Double KnownSdStandardError() {
-  const SampleSizes s = ReadSampleSizes();
-  const Double sd1 = PositionValue(2);
-  if (OneSample()) return sd1 / std::sqrt(Double(s.n1));
-  const Double sd2 = SecondValue(3, static_cast<Single>(sd1), EstSdChoice);
+Double KnownSdStandardError(Double sd1, Double sd2, const SampleSizes& s, bool two) {
+  if (!two) return sd1 / std::sqrt(Double(s.n1));
   return std::sqrt(sd2 * sd2 / s.n2 + sd1 * sd1 / s.n1);
 }
 
-struct EstimatedSd {
-  Double se = 0;
-  Single f = 0;
-};
-
 // Standard error and degrees of freedom with one common standard deviation estimated; the
-// groups of an ANOVA come in addition to sample 1.
-EstimatedSd EstimatedStandardError() {
-  const SampleSizes s = ReadSampleSizes();
-  const Double sd = PositionValue(FirstDesignPosition());
-  const Double v = PositionValue(G.LastPar);
-  EstimatedSd r;
-  if (OneSample()) {
+// groups of an ANOVA come in addition to sample 1. option is the value of a ticked option.
+EstimationValues EstimatedStandardError(Double sd, const SampleSizes& s, bool two, Double option) {
+  EstimationValues r;
+  if (!two) {
     r.se = sd / std::sqrt(Double(s.n1));
     r.f = s.n1 - 1;
-    if (EstDfOption == 1) r.f = static_cast<Single>(v);
-    if (EstGroupsOption == 1) r.f = static_cast<Single>((s.n1 - 1) * v);
+    if (EstDfOption == 1) r.f = static_cast<Single>(option);
+    if (EstGroupsOption == 1) r.f = static_cast<Single>((s.n1 - 1) * option);
   } else {
     r.se = sd * std::sqrt(1 / Double(s.n2) + 1 / Double(s.n1));
     r.f = s.n1 + s.n2 - 2;
-    if (EstDfOption == 1) r.f = static_cast<Single>(v);
-    if (EstGroupsOption == 1) r.f = static_cast<Single>((s.n2 - 1) * v + (s.n1 - 1));
+    if (EstDfOption == 1) r.f = static_cast<Single>(option);
+    if (EstGroupsOption == 1) r.f = static_cast<Single>((s.n2 - 1) * option + (s.n1 - 1));
   }
   return r;
 }
 
 // Probability that the interval for the variance (ratio), relative to the true value, is
-// narrower than w; -PositionValue(1) when the lower quantile leaves no interval.
+// narrower than w; 0 when the lower quantile leaves no interval.
 template <class Law>
-Double VarianceWidthResidual(Law& law, Double alpha, Double w) {
+Double VarianceWidthProbability(Law& law, Double alpha, Double w) {
   const Double lower = law.Quantile(alpha / 2);
   const Double upper = law.Quantile(1 - alpha / 2);
-  if (!(lower > 0)) return -PositionValue(1);
-  return law.Cdf(w / (1 / lower - 1 / upper)) - PositionValue(1);
+  if (!(lower > 0)) return 0;
+  return law.Cdf(w / (1 / lower - 1 / upper));
 }
 
 // Probability that the variance (ratio) estimate lies within the relative error, where centre
-// is the expectation of the law's variable, minus the required probability 1 - alpha.
+// is the expectation of the law's variable.
 template <class Law>
-Double RelativeErrorResidual(Law& law, Double centre, Double alpha) {
-  const Double error = PositionValue(1);
+Double RelativeErrorProbability(Law& law, Double centre, Double error, Integer tails) {
   const Double hi = law.Cdf((1 + error) * centre);
-  if (G.NoOfTails == 1) return hi - (1 - alpha);
-  return (hi - law.Cdf((1 - error) * centre)) - (1 - alpha);
+  if (tails == 1) return hi;
+  return hi - law.Cdf((1 - error) * centre);
 }
 
-// The residual of a variance design on the law of its one or two samples.
+// The residual of a variance design on the chi-square law of one sample or the F law of two.
 template <class Residual>
-Double OnVarianceLaw(Residual residual) {
-  if (TwoSamples()) {
-    FLaw law = TwoSampleLaw(SizePosition());
+Double OnScaleLaw(bool two, Single f1, Single f2, Residual residual) {
+  if (two) {
+    FLaw law{f2, f1};
     return residual(law, Double{1});
   }
-  ChiSquareLaw law{SdDegreesOfFreedom(PositionValue(SizePosition()))};
+  ChiSquareLaw law{f1};
   return residual(law, Double{law.f});
 }
 
-Double ConfidenceIntervalResidual() {
-  const Double alpha = 1 - PositionValue(0);
+Double ConfidenceIntervalResidual(const EstimationValues& v) {
+  const Double alpha = 1 - v.level;
   switch (G.ParListIndex) {
     case MeanSdKnown:
-      return PositionValue(1) - 2 * NormalQuantile(Single(1 - alpha / 2)) * KnownSdStandardError();
-    case MeanSdUnknown: {
-      const EstimatedSd e = EstimatedStandardError();
-      const Double t = StudentTQuantile(Single(1 - alpha / 2), e.f);
-      const Double ratio = PositionValue(2) / (2 * t * e.se);
-      return ChiSquareCdf(Single(e.f * ratio * ratio), e.f) - PositionValue(1);
-    }
+      return v.criterion - 2 * NormalQuantile(Single(1 - alpha / 2)) * v.se;
+    case MeanSdUnknown:
+      return MeanWidthProbability(alpha, v.width, v.se, v.f) - v.criterion;
     default:
-      return OnVarianceLaw(
-          [&](auto& law, Double) { return VarianceWidthResidual(law, alpha, PositionValue(2)); });
+      return VarianceWidthResidual(v.two, v.f1, v.f2, alpha, v.width, v.criterion);
   }
 }
 
-Double PointEstimateResidual() {
-  const Double alpha = PositionValue(0);
-  const Double q = G.NoOfTails == 2 ? 1 - alpha / 2 : 1 - Double(Single(alpha));
+Double PointEstimateResidual(const EstimationValues& v) {
+  const Double alpha = v.level;
+  const Double q = ErrorQuantileLevel(alpha, v.tails);
   switch (G.ParListIndex) {
     case MeanSdKnown:
-      return KnownSdStandardError() * NormalQuantile(Single(q)) - PositionValue(1);
-    case MeanSdUnknown: {
-      const EstimatedSd e = EstimatedStandardError();
-      return e.se * StudentTQuantile(Single(q), e.f) - PositionValue(1);
-    }
+      return v.se * NormalQuantile(Single(q)) - v.criterion;
+    case MeanSdUnknown:
+      return v.se * StudentTQuantile(Single(q), v.f) - v.criterion;
     default:
-      return OnVarianceLaw(
-          [&](auto& law, Double centre) { return RelativeErrorResidual(law, centre, alpha); });
+      return RelativeErrorResidual(v.two, v.f1, v.f2, alpha, v.criterion, v.tails);
   }
 }
 
@@ -224,8 +205,63 @@ void EstimationSearchInterval(Double& lo, Double& hi) {
   if (G.CalcPar == size1 + 1) LimitSize2(size1, lo, hi);
 }
 
+EstimationValues ReadEstimationValues() {
+  const bool two = TwoSamples();
+  const SampleSizes sizes = ReadSampleSizes();
+  EstimationValues v;
+  switch (G.ParListIndex) {
+    case MeanSdKnown: {
+      const Double sd1 = PositionValue(2);
+      const Double sd2 = two ? Double(SecondValue(3, static_cast<Single>(sd1), EstSdChoice)) : 0;
+      v.se = KnownSdStandardError(sd1, sd2, sizes, two);
+      break;
+    }
+    case MeanSdUnknown:
+      v = EstimatedStandardError(PositionValue(FirstDesignPosition()), sizes, two,
+                                 PositionValue(G.LastPar));
+      break;
+    default: {
+      const bool meanKnown = SdDesignMeanKnown();
+      v.f1 = SdDegreesOfFreedom(two ? Double(sizes.n1) : PositionValue(SizePosition()), meanKnown);
+      if (two) v.f2 = SdDegreesOfFreedom(sizes.n2, meanKnown);
+      break;
+    }
+  }
+  v.two = two;
+  v.level = PositionValue(0);
+  v.criterion = PositionValue(1);
+  if (ConfidenceInterval() && G.ParListIndex != MeanSdKnown) v.width = PositionValue(2);
+  v.tails = G.NoOfTails;
+  return v;
+}
+
+Double MeanWidthProbability(Double alpha, Double w, Double se, Single f) {
+  const Double t = StudentTQuantile(Single(1 - alpha / 2), f);
+  const Double ratio = w / (2 * t * se);
+  return ChiSquareCdf(Single(f * ratio * ratio), f);
+}
+
+Double ErrorQuantileLevel(Double alpha, Integer tails) {
+  return tails == 2 ? 1 - alpha / 2 : 1 - Double(Single(alpha));
+}
+
+Double VarianceWidthResidual(bool two, Single f1, Single f2, Double alpha, Double w,
+                             Double required) {
+  return OnScaleLaw(two, f1, f2, [&](auto& law, Double) {
+    return VarianceWidthProbability(law, alpha, w) - required;
+  });
+}
+
+Double RelativeErrorResidual(bool two, Single f1, Single f2, Double alpha, Double error,
+                             Integer tails) {
+  return OnScaleLaw(two, f1, f2, [&](auto& law, Double centre) {
+    return RelativeErrorProbability(law, centre, error, tails) - (1 - alpha);
+  });
+}
+
 Double EstimationResidual() {
-  return ConfidenceInterval() ? ConfidenceIntervalResidual() : PointEstimateResidual();
+  const EstimationValues v = ReadEstimationValues();
+  return ConfidenceInterval() ? ConfidenceIntervalResidual(v) : PointEstimateResidual(v);
 }
 
 // ---- The family record

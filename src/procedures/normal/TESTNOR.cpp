@@ -230,10 +230,11 @@ Double NormalResidual() {
   const MeanValues v = ReadMeanValues();
   const bool ranks = IsTrue(G.NonParametric) && !TwoOneSided();
   const Single se = ranks ? RankStandardError(v) : MeanStandardError(v);
-  const Single d = v.h1 - v.h0;
-  const Single a1 = v.h1 - v.lower;
-  const Single a2 = v.upper - v.h1;
-  return NormalPowerResidual(settings, d, se, a1, a2);
+  return NormalPowerResidual(settings, v, se);
+}
+
+Double NormalPowerResidual(const TestSettings& s, const MeanValues& v, Single se) {
+  return NormalPowerResidual(s, v.h1 - v.h0, se, v.h1 - v.lower, v.upper - v.h1);
 }
 
 // ---- Simulation
@@ -295,12 +296,12 @@ void NormalSimPValue(Integer n1, Integer n2, Single sum1, Single sum2, Single h0
   p = NormalTestPValue(x, h0, se, lower, upper);
 }
 
-Single TailPValue(Single x, Single h0, Single se, Single lower, Single upper,
-                  const std::function<Single(Single)>& cdf) {
-  switch (G.NoOfTails) {
+Single TailPValue(const TestSettings& s, Single x, Single h0, Single se, Single lower,
+                  Single upper, const std::function<Single(Single)>& cdf) {
+  switch (s.tails) {
     case 1: {
       const Single below = cdf((x - h0) / se);
-      return IsTrue(G.LeftTail) ? below : 1 - below;
+      return s.leftTail ? below : 1 - below;
     }
     case 2: return 2 * (1 - cdf(std::fabs(x - h0) / se));
     case 3: return MaxSng(1 - cdf((x - lower) / se), cdf((x - upper) / se));
@@ -310,7 +311,7 @@ Single TailPValue(Single x, Single h0, Single se, Single lower, Single upper,
 
 Single NormalTestPValue(Single x, Single h0, Single se, Single lower, Single upper) {
   if (se <= 0) return 0;
-  return TailPValue(x, h0, se, lower, upper, NormalCdf);
+  return TailPValue(ReadTestSettings(), x, h0, se, lower, upper, NormalCdf);
 }
 
 // ---- The family record

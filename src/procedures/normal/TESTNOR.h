@@ -64,6 +64,9 @@ MeanValues ReadMeanValues();
 Single MeanStandardError(const MeanValues& v);
 Single RankStandardError(const MeanValues& v);
 
+// Power of the z test of the design's values with standard error se, minus the required power.
+Double NormalPowerResidual(const TestSettings& s, const MeanValues& v, Single se);
+
 // ---- Simulation of a z test with interim analyses.
 void NormalSimSetup(Single& h0, Single& h1, Single& lower, Single& upper, Single& sd1,
                     Single& sd2);
@@ -75,9 +78,9 @@ void NormalSimPValue(Integer n1, Integer n2, Single sum1, Single sum2, Single h0
                      Single upper, Single sd1, Single sd2, Single& p);
 Single NormalTestPValue(Single x, Single h0, Single se, Single lower, Single upper);
 
-// p-value of an observed mean (difference) x by the design's tails, with cdf the distribution
+// p-value of an observed mean (difference) x by the tails of s, with cdf the distribution
 // function of the standardised statistic.
-Single TailPValue(Single x, Single h0, Single se, Single lower, Single upper,
-                  const std::function<Single(Single)>& cdf);
+Single TailPValue(const TestSettings& s, Single x, Single h0, Single se, Single lower,
+                  Single upper, const std::function<Single(Single)>& cdf);
 // G.XValues(1 To count) filled with standard normal deviates.
 void DrawNormalDeviates(Integer count);

@@ -19,7 +19,8 @@ constexpr Integer MeanKnownEntry = 2;
 
 using namespace cat;
 
-Double Squared(Double x) { return x * x; }
+// A ratio of scale parameters as it enters the statistic's law.
+Double Raised(Double x, int exponent) { return exponent == 2 ? x * x : x; }
 
 // Two-sample designs with the H1 ratio itself; otherwise the two standard deviations.
 bool RatioGiven() { return SdEffectChoice == 1; }
@@ -39,56 +40,41 @@ Double H1Ratio() {
   return SecondValue(h + 1, static_cast<Single>(sd1), SdEffectChoice) / sd1;
 }
 
-// Power of the one- or two-sided test whose statistic, relative to its null distribution, is
-// scaled by scale under H1.
-template <class Law>
-Double PowerOfTest(Law& law, const TestSettings& s, Double scale) {
-  const Double alpha = s.alpha;
-  auto cdfAtCritical = [&](Double p) { return law.Cdf(scale * law.Quantile(p)); };
-  if (s.tails == 2) return 1 - cdfAtCritical(1 - alpha / 2) + cdfAtCritical(alpha / 2);
-  if (s.leftTail) return cdfAtCritical(alpha);
-  return 1 - cdfAtCritical(1 - alpha);
-}
+}  // namespace
 
-// Both one-sided tests reject: the difference of their marginal probabilities.
-template <class Law>
-Double PowerOfEquivalence(Law& law, Double alpha, Double rightScale, Double leftScale) {
-  const Double right = law.Cdf(law.Quantile(alpha) * rightScale);
-  return right - law.Cdf(law.Quantile(1 - alpha) * leftScale);
-}
-
-Double OneSamplePower(const TestSettings& s) {
-  const Double alpha = s.alpha;
-  ChiSquareLaw law{SdDegreesOfFreedom(PositionValue(SizePosition()))};
+ScaleTestValues ReadScaleTestValues() {
+  ScaleTestValues v;
+  v.two = TwoSamples();
   if (TwoOneSided()) {
-    const Double sd1 = PositionValue(4);
-    return PowerOfEquivalence(law, alpha, Squared(PositionValue(3) / sd1), Squared(PositionValue(2) / sd1));
+    v.lower = PositionValue(2);
+    v.upper = PositionValue(3);
+  } else {
+    v.h0 = PositionValue(2);
   }
-  const Double sd0 = PositionValue(2);
-  const Single sd1 = SecondValue(3, static_cast<Single>(sd0), SdEffectChoice);
-  return PowerOfTest(law, s, Squared(sd0 / sd1));
+  if (v.two) {
+    const TwoSampleSizes n = ReadTwoSampleSizes(SizePosition());
+    v.n1 = n.n1;
+    v.n2 = n.n2;
+    v.h1 = H1Ratio();
+    return v;
+  }
+  v.n1 = PositionValue(SizePosition());
+  v.h1 = TwoOneSided() ? PositionValue(4)
+                       : Double(SecondValue(3, static_cast<Single>(v.h0), SdEffectChoice));
+  return v;
 }
 
-Double TwoSamplePower(const TestSettings& s) {
-  const Double alpha = s.alpha;
-  FLaw law = TwoSampleLaw(SizePosition());
-  const Double ratio1 = H1Ratio();
-  if (TwoOneSided()) {
-    return PowerOfEquivalence(law, alpha, Squared(PositionValue(3) / ratio1), Squared(PositionValue(2) / ratio1));
-  }
-  return PowerOfTest(law, s, 1 / Squared(ratio1 / PositionValue(2)));
-}
+namespace {
 
-void LimitTwoSampleSearch(Double& lo, Double& hi) {
-  const Integer size1 = SizePosition();
+void LimitTwoSampleSearch(Double& lo, Double& hi, Integer choice, Integer size1) {
   if (G.CalcPar == size1) LimitSize1(size1 + 1, lo, hi);
   if (G.CalcPar == size1 + 1) LimitSize2(size1, lo, hi);
   if (!TwoOneSided()) {
-    LimitSdRatio(lo, hi, 2, SdEffectChoice);
-  } else if (RatioGiven()) {
+    LimitSdRatio(lo, hi, 2, choice);
+  } else if (choice == 1) {
     if (G.CalcPar == 4) LimitByH0(lo, hi, LimitsCentre());
   } else if (G.CalcPar == 4 || G.CalcPar == 5) {
-    LimitSdRatio2(lo, hi, LimitsCentre(), 3, SdEffectChoice);
+    LimitSdRatio2(lo, hi, LimitsCentre(), 3, choice);
   }
 }
 
@@ -102,14 +88,38 @@ Double FLaw::Quantile(Double p) {
 }
 Double FLaw::Cdf(Double x) const { return FCdf(Single(x), f2, f1); }
 
-FLaw TwoSampleLaw(Integer k) {
-  const Single n1 = static_cast<Single>(PositionValue(k));
-  const Single n2 = SecondValue(k + 1, n1, G.EffectForm);
-  return FLaw{SdDegreesOfFreedom(n2), SdDegreesOfFreedom(n1)};
+FLaw TwoSampleLaw(Single n1, Single n2, bool meanKnown) {
+  return FLaw{SdDegreesOfFreedom(n2, meanKnown), SdDegreesOfFreedom(n1, meanKnown)};
 }
 
-Single SdDegreesOfFreedom(Double n) {
-  return static_cast<Single>(G.ParListIndex == MeanKnownEntry ? n : n - 1);
+TwoSampleSizes ReadTwoSampleSizes(Integer k) {
+  TwoSampleSizes n;
+  n.n1 = static_cast<Single>(PositionValue(k));
+  n.n2 = SecondValue(k + 1, n.n1, G.EffectForm);
+  return n;
+}
+
+Single SdDegreesOfFreedom(Double n, bool meanKnown) {
+  return static_cast<Single>(meanKnown ? n : n - 1);
+}
+
+bool SdDesignMeanKnown() { return G.ParListIndex == MeanKnownEntry; }
+
+Double ScaleTestPower(const TestSettings& s, const ScaleTestValues& v, int exponent) {
+  if (!v.two) {
+    ChiSquareLaw law{v.f1};
+    if (s.tails == 3) {
+      return ScaledLawEquivalencePower(law, s.alpha, Raised(v.upper / v.h1, exponent),
+                                       Raised(v.lower / v.h1, exponent));
+    }
+    return ScaledLawPower(law, s, Raised(v.h0 / v.h1, exponent));
+  }
+  FLaw law{v.f2, v.f1};
+  if (s.tails == 3) {
+    return ScaledLawEquivalencePower(law, s.alpha, Raised(v.upper / v.h1, exponent),
+                                     Raised(v.lower / v.h1, exponent));
+  }
+  return ScaledLawPower(law, s, 1 / Raised(v.h1 / v.h0, exponent));
 }
 
 void SdOptions() {
@@ -139,36 +149,44 @@ void SdParameters() {
   AppendTwoSampleSizes();
 }
 
-bool SdCheck() {
+bool ScaleDesignCheck(Integer choice, Integer size1) {
   if (TwoSamples()) {
-    const Integer size1 = SizePosition();
     if (!CheckSecondValue(size1, size1 + 1, PositionLow(size1), PositionHigh(size1), G.EffectForm)) return false;
   } else if (!TwoOneSided()) {
-    if (!CheckSecondValue(2, 3, PositionLow(2), PositionHigh(2), SdEffectChoice)) return false;
+    if (!CheckSecondValue(2, 3, PositionLow(2), PositionHigh(2), choice)) return false;
   }
   return !TwoOneSided() || CheckOrder(3);
 }
 
-void SdSearchInterval(Double& lo, Double& hi) {
+void ScaleDesignSearchInterval(Double& lo, Double& hi, Integer choice, Integer size1) {
   if (OneSample()) {
     if (TwoOneSided()) {
       if (G.CalcPar == 4) LimitByH0(lo, hi, LimitsCentre());
-    } else if (G.CalcPar == 2 && SdEffectChoice == 2) {
+    } else if (G.CalcPar == 2 && choice == 2) {
       // With H1 given as a ratio the power does not depend on H0.
       lo = hi;
     } else {
-      LimitEffectPair(lo, hi, 2, PositionLow(2), PositionHigh(2), SdEffectChoice);
+      LimitEffectPair(lo, hi, 2, PositionLow(2), PositionHigh(2), choice);
     }
-  } else if (TwoOneSided() || SdEffectChoice != 2) {
-    LimitTwoSampleSearch(lo, hi);
+  } else if (TwoOneSided() || choice != 2) {
+    LimitTwoSampleSearch(lo, hi, choice, size1);
   }
   if (TwoOneSided()) OrderLimits(2, lo, hi);
 }
 
+bool SdCheck() { return ScaleDesignCheck(SdEffectChoice, SizePosition()); }
+
+void SdSearchInterval(Double& lo, Double& hi) {
+  ScaleDesignSearchInterval(lo, hi, SdEffectChoice, SizePosition());
+}
+
 Double SdResidual() {
   const TestSettings s = ReadTestSettings();
-  const Double power = TwoSamples() ? TwoSamplePower(s) : OneSamplePower(s);
-  return power - s.power;
+  ScaleTestValues v = ReadScaleTestValues();
+  const bool meanKnown = SdDesignMeanKnown();
+  v.f1 = SdDegreesOfFreedom(v.n1, meanKnown);
+  if (v.two) v.f2 = SdDegreesOfFreedom(v.n2, meanKnown);
+  return ScaleTestPower(s, v, 2) - s.power;
 }
 
 namespace {

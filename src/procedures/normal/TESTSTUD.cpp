@@ -22,19 +22,24 @@ Integer OptionPosition() { return Integer(MeanDesignPositions().last + 1); }
 // The degrees of freedom of the design, with the value of a ticked option read from its
 // position.
 Single ReadDegreesOfFreedom(const MeanValues& v) {
-  const bool two = v.two;
-  Single df = two ? v.n1 + v.n2 - 2 : v.n1 - 1;
   const Single option = DfOption == 1 || GroupsOption == 1
                             ? static_cast<Single>(G.ParValues[OptionPosition()])
                             : 0;
-  if (DfOption == 1) df = option;
-  // Error degrees of freedom of a one-way analysis of variance: groups of size n, or one group
-  // of size n1 and the others of size n2.
-  if (GroupsOption == 1) df = two ? (v.n1 - 1) + (option - 1) * (v.n2 - 1) : (v.n1 - 1) * option;
-  return df;
+  return TDegreesOfFreedom(v, DfOption, GroupsOption, option);
 }
 
 }  // namespace
+
+Single TDegreesOfFreedom(const MeanValues& v, Integer dfOption, Integer groupsOption,
+                        Single option) {
+  const bool two = v.two;
+  Single df = two ? v.n1 + v.n2 - 2 : v.n1 - 1;
+  if (dfOption == 1) df = option;
+  // Error degrees of freedom of a one-way analysis of variance: groups of size n, or one group
+  // of size n1 and the others of size n2.
+  if (groupsOption == 1) df = two ? (v.n1 - 1) + (option - 1) * (v.n2 - 1) : (v.n1 - 1) * option;
+  return df;
+}
 
 void TOptions() {
   const bool test = IsTrue(G.TestSelected);
@@ -71,11 +76,11 @@ void TSearchInterval(Double& lo, Double& hi) { NormalSearchInterval(lo, hi); }
 Double TResidual() {
   const TestSettings settings = ReadTestSettings();
   const MeanValues v = ReadMeanValues();
-  const Single se = MeanStandardError(v);
-  const Single d = v.h1 - v.h0;
-  const Single a1 = v.h1 - v.lower;
-  const Single a2 = v.upper - v.h1;
-  return TPowerResidual(settings, d, se, a1, a2, ReadDegreesOfFreedom(v));
+  return TPowerResidual(settings, v, MeanStandardError(v), ReadDegreesOfFreedom(v));
+}
+
+Double TPowerResidual(const TestSettings& s, const MeanValues& v, Single se, Single df) {
+  return TPowerResidual(s, v.h1 - v.h0, se, v.h1 - v.lower, v.upper - v.h1, df);
 }
 
 Double TPowerResidual(const Single& d, const Single& se, const Single& a1, const Single& a2,
@@ -163,7 +168,8 @@ void TSimPValue(Integer n1, Integer n2, Single sum1, Single sum2, Single sumsq1,
 }
 
 Single TTestPValue(Single x, Single h0, Single se, Single lower, Single upper, Single df) {
-  return TailPValue(x, h0, se, lower, upper, [df](Single t) { return StudentTCdf(t, df); });
+  return TailPValue(ReadTestSettings(), x, h0, se, lower, upper,
+                    [df](Single t) { return StudentTCdf(t, df); });
 }
 
 // ---- The family record

@@ -137,7 +137,7 @@ Single ChiSquarePValue(Long x1, Long n1, Long x2, Long n2, bool corrected) {
   const Double shrunk = std::max(0.0, std::fabs(difference) - inverseSizes / 2);
   const Double numerator = corrected ? std::copysign(shrunk, difference) : difference;
   const Double z = numerator / std::sqrt(pooled * (1 - pooled) * inverseSizes);
-  return TailPValue(Single(z), 0, 1, 0, 0, NormalCdf);
+  return TailPValue(ReadTestSettings(), Single(z), 0, 1, 0, 0, NormalCdf);
 }
 
 const Family FisherFamily{.parameters = FisherParameters,

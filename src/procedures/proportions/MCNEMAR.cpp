@@ -157,7 +157,7 @@ void McNemarSimGenerate(Integer d1, Integer, Single hypothesis, const SimDesign&
 Single McNemarPValue(Long b, Long c) {
   if (b + c <= 0) return 1;
   const Double z = (c - b) / std::sqrt(Double(b + c));
-  return TailPValue(Single(z), 0, 1, 0, 0, NormalCdf);
+  return TailPValue(ReadTestSettings(), Single(z), 0, 1, 0, 0, NormalCdf);
 }
 
 const Family McNemarFamily{.parameters = McNemarParameters,

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "procedures/kit/Family.h"
+#include "procedures/kit/FamilyKit.h"
 #include "procedures/normal/TESTNOR.h"
 #include "state/DIMGLOB.h"
 #include "stats/PROBDIST.h"
@@ -23,7 +24,7 @@ Double ExponentialTime(Double hazard) {
 
 Single NormalPValue(Double score, Double variance) {
   if (!(variance > 0)) return 1;
-  return TailPValue(Single(score / std::sqrt(variance)), 0, 1, 0, 0, NormalCdf);
+  return TailPValue(ReadTestSettings(), Single(score / std::sqrt(variance)), 0, 1, 0, 0, NormalCdf);
 }
 
 // Events d at a time (or in an interval) among m1 + m2 at risk: observed minus expected events

@@ -74,7 +74,6 @@ TEST_F(FamilyRecords, TheMenuRowNamesTheFamilyAndRoutesByOptions) {
       {false, DistBinomial, 2, 0, &BinomialFamily},
       {false, DistHypergeometric, 0, 0, &HypergeometricFamily},
       {false, DistFinitePopulation, 1, 1, &HypergeometricFamily},
-      {false, DistLogNormal, 1, 0, nullptr},
       {false, DistBivariate, 0, 2, &CorrelationTestFamily},
   };
   for (const RouteCase& c : cases) {
