@@ -76,8 +76,8 @@ void EditMenuClick(Integer) {}  // Copy comes with the clipboard output
 
 }  // namespace
 
-FrmMainWindow::FrmMainWindow(QtPlatform& platform)
-    : platform(platform),
+FrmMainWindow::FrmMainWindow(QtPlatform& qtPlatform)
+    : platform(qtPlatform),
       mdiArea(new QMdiArea),
       selection(new FrmShowSmpWindow(this)),
       interim(new FrmShowIntParWindow(this)),

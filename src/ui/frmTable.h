@@ -12,7 +12,7 @@ class QtSurface;
 class FrmTableWindow : public SessionSubWindow {
   Q_OBJECT
  public:
-  explicit FrmTableWindow(Integer winIndex);
+  explicit FrmTableWindow(Integer windowIndex);
 
   void Mirror() override;
 
