@@ -181,7 +181,8 @@ class RandomPlatform : public QtPlatform {
         break;
     }
     static const char* const Names[] = {"OK", "Cancel", "Yes", "No"};
-    Log.Add("message '" + Shown(QString::fromStdString(text)) + "' answered " +
+    const bool aboutFile = text.rfind("The file ", 0) == 0;  // its reason matters in a report
+    Log.Add("message '" + (aboutFile ? text : Shown(QString::fromStdString(text))) + "' answered " +
             Names[static_cast<int>(answer)]);
     if (text.find("Save Parameter Settings?") != std::string::npos && answer == MsgAnswer::Yes)
       savingOnClose = true;
