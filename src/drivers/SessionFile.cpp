@@ -70,6 +70,9 @@ bool WriteSessionFile(std::string& fileName) {
   const SessionRec rec = G.Sessions[G.CurSession];
   const EncodedRecord encoded = EncodeSessionRecord(rec);
   std::string reason = encoded.error;
+  // A record the reader would refuse is not written as if it were saved: options changed on
+  // the selection form without OK can be stored beside the parameter set of the old ones.
+  if (reason.empty()) reason = ParameterListMismatch(rec);
   if (reason.empty()) reason = ReplaceFileContents(fileName, encoded.bytes);
   if (!reason.empty()) {
     TellFailure(fileName, "saved", reason);

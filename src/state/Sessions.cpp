@@ -133,6 +133,9 @@ void ResetSessions() {
 void StoreSession() {
   if (!IsTrue(G.ResultValid)) return;
   if (G.TestName.empty() && G.DistName.empty()) return;
+  // A design picked from the menu but not yet confirmed has no parameter set; the results
+  // still shown belong to the design in the record, which must not be replaced by it.
+  if (G.LastPar < 1) return;
   if (!IsSession(G.CurSession)) return;
 
   G.SessionFlags[G.CurSession].Changed = TrueFlag;

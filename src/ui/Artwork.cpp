@@ -14,6 +14,8 @@ const QColor Navy(22, 52, 96);
 const QColor Teal(24, 140, 150);
 const QColor Amber(236, 160, 40);
 
+}  // namespace
+
 // A rounded tile with bars growing under a normal curve: planning a study by its power.
 void PaintEmblem(QPainter& p, const QRectF& box) {
   p.save();
@@ -53,8 +55,6 @@ void PaintEmblem(QPainter& p, const QRectF& box) {
   p.drawPath(curve);
   p.restore();
 }
-
-}  // namespace
 
 QPixmap DrawEmblem(int side) {
   QPixmap pixmap(side, side);

@@ -1,6 +1,7 @@
 #include "ui/QtPlatform.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QMdiArea>
@@ -193,7 +194,12 @@ std::vector<std::string> QtPlatform::ScreenFonts() {
 std::unique_ptr<Surface> QtPlatform::NewPicture() { return std::make_unique<QtSurface>(1, 1); }
 
 std::string QtPlatform::ProgramDirectory() {
-  return QApplication::applicationDirPath().toStdString();
+  // In the build tree the help lies beside the program; an installed program keeps it in its
+  // data folder, found from the program's own so that the installation can move.
+  const QString beside = QApplication::applicationDirPath();
+  const QString installed = QDir::cleanPath(beside + "/" VEXALOR_DATA_FROM_PROGRAM);
+  const bool useInstalled = !QDir(beside + "/help").exists() && QDir(installed + "/help").exists();
+  return (useInstalled ? installed : beside).toStdString();
 }
 
 int QtPlatform::ScreenWidth() { return Twips(QGuiApplication::primaryScreen()->geometry().width()); }

@@ -129,6 +129,7 @@ double QtSurface::TextHeight(const std::string& text) const {
 }
 
 void QtSurface::Print(const std::string& text, bool newLine) {
+  ++drawings;
   const QFontMetricsF metrics(painter.font(), device);
   const QStringList lines = TextLines(text);
   for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -159,6 +160,7 @@ void QtSurface::SetLineStyle(LineStyle style) { lineStyle = style; }
 void QtSurface::SetForeColour(Rgb colour) { foreColour = colour; }
 
 void QtSurface::Line(double x1, double y1, double x2, double y2, Rgb colour) {
+  ++drawings;
   painter.setPen(Pen(colour));
   painter.drawLine(ToDevice(x1, y1), ToDevice(x2, y2));
   CurrentX = x2;
@@ -166,18 +168,21 @@ void QtSurface::Line(double x1, double y1, double x2, double y2, Rgb colour) {
 }
 
 void QtSurface::Box(double x1, double y1, double x2, double y2, Rgb colour) {
+  ++drawings;
   painter.setPen(Pen(colour));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(QRectF(ToDevice(x1, y1), ToDevice(x2, y2)).normalized());
 }
 
 void QtSurface::Clear() {
+  ++drawings;
   if (!printer) painter.fillRect(QRect(0, 0, device->width(), device->height()), Qt::white);
   CurrentX = ScaleLeft();
   CurrentY = ScaleTop();
 }
 
 void QtSurface::Resize(double width, double height) {
+  ++drawings;
   if (device != &image) return;
   const int widthPixels = std::max(1, static_cast<int>(std::ceil(width * std::fabs(PixelsPerUnitX()))));
   const int heightPixels = std::max(1, static_cast<int>(std::ceil(height * std::fabs(PixelsPerUnitY()))));

@@ -43,6 +43,8 @@ class QtSurface : public Surface {
 
   // The picture drawn so far (a null image for a surface on a device).
   const QImage& Image() const { return image; }
+  // Counts the drawing operations, so that a window copies the picture only when it changed.
+  quint64 Drawings() const { return drawings; }
   QPainter& Painter() { return painter; }
 
  private:
@@ -65,6 +67,7 @@ class QtSurface : public Surface {
   int lineWidth = 1;
   LineStyle lineStyle = LineStyle::Solid;
   Rgb foreColour;
+  quint64 drawings = 0;
 };
 
 // A colour of the classic model as Qt's.

@@ -59,9 +59,14 @@ void FrmTableWindow::Mirror() {
   SessionSubWindow::Mirror();
   FrmTable& form = Table();
   mirroring = true;
-  // The picture may have been redrawn in place; it is small, so it is shown afresh each time.
-  if (const auto* surface = dynamic_cast<const QtSurface*>(form.PicTable.Picture.get()))
+  // The picture may have been redrawn in place. It is copied only then: a table of many z
+  // values is a picture of hundreds of megabytes, too much to copy on every event.
+  if (const auto* surface = dynamic_cast<const QtSurface*>(form.PicTable.Picture.get());
+      surface != nullptr && (surface != shownSurface || surface->Drawings() != shownDrawings)) {
     picTable->setPixmap(QPixmap::fromImage(surface->Image()));
+    shownSurface = surface;
+    shownDrawings = surface->Drawings();
+  }
   MirrorControl(*picTable, form.PicTable);
   MirrorBar(*hScroll, form.HScroll1);
   MirrorBar(*vScroll, form.VScroll1);

@@ -7,6 +7,7 @@
 class QLabel;
 class QPushButton;
 class QScrollBar;
+class QtSurface;
 
 class FrmTableWindow : public SessionSubWindow {
   Q_OBJECT
@@ -33,4 +34,6 @@ class FrmTableWindow : public SessionSubWindow {
   QScrollBar* vScroll;
   QPushButton* cmdEditTable;
   bool mirroring = false;
+  const QtSurface* shownSurface = nullptr;
+  quint64 shownDrawings = 0;
 };

@@ -7,6 +7,7 @@
 
 #include "design/DIMGETPAR.h"
 #include "drivers/DIMCALC.h"
+#include "drivers/SETOTHER.h"
 #include "output/NumberText.h"
 #include "support/RecordingPlatform.h"
 
@@ -126,6 +127,22 @@ TEST_F(ApplyDesignTest, RefusedDesignSaysSoAndKeepsTheSessionsDesign) {
   EXPECT_EQ(CalcForms[1].HelpContextID, helpContext);
   EXPECT_EQ(G.Sessions[1].TestIndex, stored.TestIndex);
   EXPECT_EQ(G.Sessions[1].ValueText, stored.ValueText);
+}
+
+// A design picked from the menu has no parameter set until OK: a store before then (here the
+// one a File command starts with) must not put that empty design over the solved session, or
+// saving it would write a file that opens as nothing.
+TEST_F(ApplyDesignTest, PickedButUnconfirmedDesignIsNotStored) {
+  mnuTest_Click(TestUnpairedT);
+  cmdOK_Click();
+  const SessionRec solved = G.Sessions[1];
+  ASSERT_GT(solved.LastPar, 0);
+  G.SessionFlags[1].Changed = FalseFlag;  // as just saved
+  mnuTest_Click(TestPairedT);
+  Integer newCalculation = 0;
+  FileCommand(newCalculation);
+  EXPECT_TRUE(G.Sessions[1] == solved);
+  EXPECT_FALSE(IsTrue(G.SessionFlags[1].Changed));
 }
 
 TEST_F(ApplyDesignTest, RestoreSessionPutsTheStoredValueTextsBackWithoutSolving) {

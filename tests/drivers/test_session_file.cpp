@@ -121,6 +121,21 @@ TEST_F(SessionFileTest, SaveOverAReadOnlyFileTellsWhyAndKeepsTheFile) {
   EXPECT_TRUE(IsTrue(G.SessionFlags[session].Changed));
 }
 
+// A box ticked on the selection form without OK, then a calculation, stores the box beside the
+// old parameter set; such a record is not saved as if it would open again.
+TEST_F(SessionFileTest, ARecordTheReaderWouldRefuseIsNotSaved) {
+  SessionRec rec = UnpairedTCalculation();
+  rec.LastPar = 5;
+  const Integer session = SessionWith(rec);
+  std::string name = dir.File("mixed.dim");
+  EXPECT_FALSE(WriteSessionFile(name));
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text,
+            "The file " + name + " could not be saved: LastPar is 5, but its design has the positions 0 to 6.");
+  EXPECT_FALSE(fs::exists(name));
+  EXPECT_TRUE(IsTrue(G.SessionFlags[session].Changed));
+}
+
 TEST_F(SessionFileTest, CloseQuestionYesSavesAndAFailedSaveKeepsTheWindow) {
   SessionWith(UnpairedTCalculation());
   platform.answers = {MsgAnswer::Yes, MsgAnswer::OK};

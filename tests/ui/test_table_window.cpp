@@ -90,6 +90,19 @@ class TableWindowTest : public QObject {
     QVERIFY(program.platform.messages.empty());
   }
 
+  // A table of many z values is a picture of hundreds of megabytes: copying it on every event
+  // made the program crawl. Events that draw nothing leave the shown picture alone.
+  void eventsThatDrawNothingDoNotCopyThePictureAgain() {
+    OpenTable();
+    PowerOverSampleSize("0.3 0.5 0.8");
+    QTest::mouseClick(Form()->OKButton(), Qt::LeftButton);
+    const qint64 shown = View()->Picture()->pixmap().cacheKey();
+    View()->VerticalBar()->setValue(40);
+    FrmMainWindow::AfterEvent();
+    QCOMPARE(View()->Picture()->pixmap().cacheKey(), shown);
+    QVERIFY(HasInk(View()->Picture()->pixmap()));
+  }
+
   void aRefusedSeriesShowsItsMessageAndDrawsNothing() {
     OpenTable();
     PowerOverSampleSize("0.5");
