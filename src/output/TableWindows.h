@@ -31,6 +31,9 @@ void TableWindowActivated(Integer winIndex);
 // Runs the format dialog for the current table and redraws it unless cancelled.
 void EditTable(FrmTable& window);
 
+// The column and decimal controls, which only a table's dialog shows.
+void SetColumnControlsVisible(FrmEditTable& dialog, bool visible);
+
 // Font and title helpers of the format dialogs.
 void FillFontLists(FormatDialog& dialog);
 void ShowFontSettings(FormatDialog& dialog);
