@@ -13,6 +13,7 @@
 
 #include "drivers/DIMCALC.h"
 #include "drivers/MonteCarloBatch.h"
+#include "drivers/MonteCarloForms.h"
 #include "drivers/POWERINT.h"
 #include "drivers/SETOTHER.h"
 #include "drivers/SessionFile.h"
@@ -588,6 +589,9 @@ int SolveFile(const BatchOptions& options, GraphPictureWriter plotWriter, std::o
     const int status = RunMonteCarloBatch(simulation, text, err);
     if (status != BatchValueFound || !options.rtf) out << text.str();
     if (status != BatchValueFound) return status;
+    // A finished run stays busy until the window's Exit button is pressed, as the user would
+    // before copying or printing.
+    if (options.rtf || options.print) cmdExit_Click();
     if (options.rtf) out << CopiedRichText();
     return PrintSession(options, err);
   }

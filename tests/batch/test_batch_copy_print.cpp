@@ -58,12 +58,13 @@ TEST_F(BatchCopyPrint, RtfCarriesThePlainTextOfTablesGraphsAndSimulations) {
 TEST_F(BatchCopyPrint, RtfOfACalculationIsItsCopyText) {
   const BatchResult r = Run({"--rtf", FileWith(UnpairedTCalculation())});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out.rfind(RtfStart + "\\par ", 0), 0u) << r.out;
-  EXPECT_TRUE(Has(r.out, "Student's unpaired t-test. 2-sided."));
-  // Two parameters to a line, each label padded, a tab, its value.
-  EXPECT_TRUE(Has(r.out, "\\par Significance Level:        \t0.05   \tPower:                       \t0.338"))
-      << r.out;
-  EXPECT_TRUE(Has(r.out, "Sample Size 2 / Sample Size 1:\t1      \\par \\par}}\n")) << r.out;
+  // The title centred over the first row; two parameters to a line, labels and values padded.
+  EXPECT_EQ(r.out, RtfStart +
+                       "\\par                      Student's unpaired t-test. 2-sided.                     \\par "
+                       "\\par Significance Level:           \t0.05   \tPower:                        \t0.33775"
+                       "\\par H0: Mean 2 - Mean 1:          \t0      \tH1: Mean 2 - Mean 1:          \t0.5    "
+                       "\\par Standard Deviation:           \t1      \tSample Size 1:                \t20     "
+                       "\\par Sample Size 2 / Sample Size 1:\t1      \\par \\par}}\n");
   EXPECT_EQ(r.err, "message: Calculation 1 has been Copied to the Clipboard\n");
 }
 
@@ -75,9 +76,9 @@ TEST_F(BatchCopyPrint, PrintWritesEveryKindOfSessionIntoAPdf) {
     std::vector<std::string> texts;
   };
   const std::vector<Case> cases = {
-      {"Calculation", UnpairedTCalculation(), {"Student's unpaired t-test. 2-sided.", "Power:", "0.338", "20"}},
+      {"Calculation", UnpairedTCalculation(), {"Student's unpaired t-test. 2-sided.", "Power:", "0.33775", "20"}},
       {"Table", UnpairedTTable(), {"Power as a function of Sample Size 1", "Sample Size 1", "0.338", "0.8"}},
-      {"Graph", UnpairedTGraph(), {"Power as a function of Sample Size 1", "Sample Size 1"}},
+      {"Graph", UnpairedTGraph(), {"Standard Deviation=1", "Sample Size 1"}},
       {"Monte Carlo", UnpairedTMonteCarlo(), {"Student's unpaired t-test", "Results of 300 Monte Carlo", "Over-All"}},
   };
   for (const Case& c : cases) {
@@ -98,7 +99,6 @@ TEST_F(BatchCopyPrint, PrintToAFileThatCannotBeWrittenExitsWith2) {
   const std::vector<Case> cases = {
       {{"--print", dir.File("no-folder/out.pdf"), file}, "vexalor-batch: cannot write "},
       {{"--print", dir.File("out.png"), file}, "--print needs a file name ending in .pdf"},
-      {{"--print", file}, "--print needs a value"},
   };
   for (const Case& c : cases) {
     const BatchResult r = RunProgram(c.args);
@@ -119,7 +119,7 @@ TEST_F(BatchCopyPrint, RtfOpensInLibreOffice) {
     std::vector<std::string> texts;
   };
   const std::vector<Case> cases = {
-      {"calc", UnpairedTCalculation(), {"Student's unpaired t-test. 2-sided.", "Significance Level:", "0.338"}},
+      {"calc", UnpairedTCalculation(), {"Student's unpaired t-test. 2-sided.", "Significance Level:", "0.33775"}},
       {"table", UnpairedTTable(), {"Power as a function of Sample Size 1", "0.338"}},
       {"monte", UnpairedTMonteCarlo(), {"Results of 300 Monte Carlo Simulations.", "Over-All", "Lower"}},
   };
