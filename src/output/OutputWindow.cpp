@@ -1,6 +1,5 @@
 #include "output/OutputWindow.h"
 
-#include "forms/FrmEditTable.h"
 #include "output/DIMPRINTCOPY.h"
 #include "output/MonteCarloOutput.h"
 #include "output/ScrolledPicture.h"
@@ -73,18 +72,7 @@ void DrawOutputWindow() {
 }
 
 void cmdEditOutput_Click() {
-  if (!frmEditTable.Loaded) frmEditTable_Load();
-  ShowFontSettings(frmEditTable);
-  ShowTitleLines(frmEditTable);
-  SetColumnControlsVisible(frmEditTable, false);
-  frmEditTable.Caption = "Edit Output";
-  frmEditTable.HelpContextID = HelpContextEditOutput;
-  frmEditTable.Visible = true;
-  platform().ShowModal(frmEditTable);
-  if (IsTrue(G.AbortFlag)) {
-    G.AbortFlag = FalseFlag;
-    return;
-  }
+  if (!RunFormatDialog("Edit Output", HelpContextEditOutput, false)) return;
   Surface& picture = PictureOf(frmOutput.picOutput);
   ApplyOutputFont(picture);
   picture.Clear();

@@ -97,21 +97,26 @@ void TableWindowActivated(Integer winIndex) {
   window->HelpContextID = HelpContextTableShown;
 }
 
-void EditTable(FrmTable& window) {
+bool RunFormatDialog(const std::string& caption, int helpContext, bool tableControls) {
   if (!frmEditTable.Loaded) frmEditTable_Load();
   ShowFontSettings(frmEditTable);
   ShowTitleLines(frmEditTable);
-  frmEditTable.cmbCol.Text = std::to_string(G.TableColumns);
-  frmEditTable.cmbDec.Text = std::to_string(G.TableDecimals);
-  SetColumnControlsVisible(frmEditTable, true);
-  frmEditTable.Caption = "Edit Table";
-  frmEditTable.HelpContextID = HelpContextEditTable;
+  if (tableControls) {
+    frmEditTable.cmbCol.Text = std::to_string(G.TableColumns);
+    frmEditTable.cmbDec.Text = std::to_string(G.TableDecimals);
+  }
+  SetColumnControlsVisible(frmEditTable, tableControls);
+  frmEditTable.Caption = caption;
+  frmEditTable.HelpContextID = helpContext;
   frmEditTable.Visible = true;
   platform().ShowModal(frmEditTable);
-  if (IsTrue(G.AbortFlag)) {
-    G.AbortFlag = FalseFlag;
-    return;
-  }
+  if (!IsTrue(G.AbortFlag)) return true;
+  G.AbortFlag = FalseFlag;
+  return false;
+}
+
+void EditTable(FrmTable& window) {
+  if (!RunFormatDialog("Edit Table", HelpContextEditTable, true)) return;
   // Fewer than one column per block cannot be laid out.
   G.TableColumns = std::max<Integer>(ReadWholeNumber(frmEditTable.cmbCol.Text), 1);
   G.TableDecimals = ReadWholeNumber(frmEditTable.cmbDec.Text);

@@ -1,7 +1,6 @@
 #include "ui/frmOutput.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -12,7 +11,6 @@
 #include "output/ClipboardPrint.h"
 #include "output/OutputWindow.h"
 #include "ui/ControlMirror.h"
-#include "ui/QtSurface.h"
 #include "ui/Twips.h"
 #include "ui/frmMain.h"
 
@@ -65,22 +63,13 @@ void FrmOutputDialog::AfterClick() {
   Mirror();
 }
 
-void FrmOutputDialog::MirrorBar(QScrollBar& bar, const ScrollBar& control) {
-  MirrorControl(static_cast<QWidget&>(bar), control);
-  bar.setRange(std::min(-control.Min, -control.Max), std::max(-control.Min, -control.Max));
-  bar.setPageStep(std::max(1, bar.orientation() == Qt::Horizontal ? client->width() : client->height()));
-  bar.setValue(-control.Value);
-}
-
 void FrmOutputDialog::Mirror() {
   FrmOutput& f = frmOutput;
   mirroring = true;
   setWindowTitle(QStr(f.Caption));
-  if (const auto* surface = dynamic_cast<const QtSurface*>(f.picOutput.Picture.get()))
-    picOutput->setPixmap(QPixmap::fromImage(surface->Image()));
   MirrorControl(*picOutput, f.picOutput);
-  MirrorBar(*hScroll, f.HScroll1);
-  MirrorBar(*vScroll, f.VScroll1);
+  MirrorControl(*hScroll, f.HScroll1, client->width());
+  MirrorControl(*vScroll, f.VScroll1, client->height());
   MirrorControl(*cmdEditOutput, f.cmdEditOutput);
   MirrorControl(*cmdCancel, f.cmdCancel);
   MirrorControl(*cmdCopyOutput, f.cmdCopyOutput);

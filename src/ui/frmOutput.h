@@ -8,7 +8,6 @@ class QLabel;
 class QPushButton;
 class QScrollBar;
 struct CommandButton;
-struct ScrollBar;
 
 class FrmOutputDialog : public QDialog {
   Q_OBJECT
@@ -32,7 +31,6 @@ class FrmOutputDialog : public QDialog {
  private:
   QPushButton* NewButton(const QString& name, void (*click)());
   void Mirror();
-  void MirrorBar(QScrollBar& bar, const ScrollBar& control);
   void AfterClick();
 
   QWidget* client;

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -11,7 +10,6 @@
 #include "output/TableWindows.h"
 #include "state/DIMGLOB.h"
 #include "ui/ControlMirror.h"
-#include "ui/QtSurface.h"
 #include "ui/Twips.h"
 #include "ui/frmMain.h"
 
@@ -47,24 +45,14 @@ FrmTableWindow::FrmTableWindow(Integer winIndex)
 
 FrmTable& FrmTableWindow::Table() const { return TableForms[WinIndex()]; }
 
-void FrmTableWindow::MirrorBar(QScrollBar& bar, const ScrollBar& control) {
-  MirrorControl(static_cast<QWidget&>(bar), control);
-  bar.setRange(std::min(-control.Min, -control.Max), std::max(-control.Min, -control.Max));
-  bar.setPageStep(std::max(1, bar.orientation() == Qt::Horizontal ? client->width() : client->height()));
-  bar.setValue(-control.Value);
-}
-
 void FrmTableWindow::Mirror() {
   if (FormState() == nullptr) return;
   SessionSubWindow::Mirror();
   FrmTable& form = Table();
   mirroring = true;
-  // The picture may have been redrawn in place; it is small, so it is shown afresh each time.
-  if (const auto* surface = dynamic_cast<const QtSurface*>(form.PicTable.Picture.get()))
-    picTable->setPixmap(QPixmap::fromImage(surface->Image()));
   MirrorControl(*picTable, form.PicTable);
-  MirrorBar(*hScroll, form.HScroll1);
-  MirrorBar(*vScroll, form.VScroll1);
+  MirrorControl(*hScroll, form.HScroll1, client->width());
+  MirrorControl(*vScroll, form.VScroll1, client->height());
   MirrorControl(*cmdEditTable, form.cmdEditTable);
   hScroll->raise();
   vScroll->raise();

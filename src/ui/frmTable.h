@@ -26,7 +26,6 @@ class FrmTableWindow : public SessionSubWindow {
 
  private:
   FrmTable& Table() const;
-  void MirrorBar(QScrollBar& bar, const ScrollBar& control);
 
   QLabel* picTable;
   QScrollBar* hScroll;

@@ -15,16 +15,6 @@
 
 namespace {
 
-// Modal dialogs answered by a handler of the test.
-class DialogPlatform : public RecordingPlatform {
- public:
-  void ShowModal(Form& form) override {
-    RecordingPlatform::ShowModal(form);
-    if (answer) answer();
-  }
-  std::function<void()> answer;
-};
-
 class OutputWindow : public ::testing::Test {
  protected:
   void SetUp() override {

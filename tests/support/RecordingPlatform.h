@@ -1,6 +1,7 @@
 #pragma once
 // A platform for tests: answers message boxes from a script and keeps every message shown.
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,4 +100,14 @@ class RecordingPlatform : public Platform {
   int printDialogs = 0;
   int documentsEnded = 0;
   std::unique_ptr<RecordingSurface> printerPage;  // the last document's page
+};
+
+// A user who answers the modal dialogs: answer runs once the dialog is shown.
+class DialogPlatform : public RecordingPlatform {
+ public:
+  void ShowModal(Form& form) override {
+    RecordingPlatform::ShowModal(form);
+    if (answer) answer();
+  }
+  std::function<void()> answer;
 };
