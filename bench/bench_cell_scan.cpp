@@ -29,12 +29,14 @@ using Rng = std::mt19937;
 
 constexpr int DesignCount = 3000;
 constexpr std::size_t OpenTestDesignCount = 1200;
+constexpr std::size_t PairDesignCount = 1200;
 constexpr unsigned Seed = 20261216;
 
 // The settings of a design as the selection form leaves them, and its typed values.
 struct Design {
   bool test = false;       // a test procedure (Student t) rather than the Normal distribution
   Integer testIndex = 0;   // 0 unpaired, 1 paired
+  Integer dist = 0;        // DistIndex of a sample distribution
   Integer entry = 0;       // parameter-list entry of the Normal distribution
   Integer procedure = 0;   // 0 Test, 1 Point Estimate, 2 Conf. Interval
   Integer samples = 1, tails = 2;
@@ -61,7 +63,7 @@ Double RandomValue(Rng& rng, Integer index) {
 void ApplySettings(const Design& d) {
   G.TestSelected = ToFlag(d.test);
   G.TestIndex = d.testIndex;
-  G.DistIndex = 0;
+  G.DistIndex = d.dist;
   G.ParListIndex = d.entry;
   G.Procedure = d.procedure;
   G.NoOfSamples = d.samples;
@@ -88,6 +90,18 @@ void RequireAchievedCriterion() {
   if (RootAccepted(found) && !ShownAsNoValue(found.root)) G.ParValues[1] = found.root;
 }
 
+// Random values; for a test, ones whose power is worth planning for.
+void TypeWorthwhileValues(Rng& rng, Design& d) {
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    for (Integer i = 2; i <= G.LastPar; ++i) G.ParValues[i] = RandomValue(rng, G.ParIndex[i]);
+    G.ParValues[0] = Val(G.ParDefault[G.ParIndex[0]]);
+    G.ParValues[1] = Val(G.ParDefault[G.ParIndex[1]]);
+    RequireAchievedCriterion();
+    if (d.procedure != 0 || (G.ParValues[1] > 0.3 && G.ParValues[1] < 0.97)) break;
+  }
+  d.values.assign(G.ParValues.begin(), G.ParValues.begin() + G.LastPar + 1);
+}
+
 Design RandomDesign(Rng& rng) {
   Design d;
   d.test = rng() % 4 == 0;
@@ -102,15 +116,7 @@ Design RandomDesign(Rng& rng) {
   for (bool& b : d.boxes) b = rng() % 4 == 0;
   ApplySettings(d);
   d.samples = G.NoOfSamples;  // the t tests fix their number of samples
-  // Tests: values whose power is worth planning for.
-  for (int attempt = 0; attempt < 20; ++attempt) {
-    for (Integer i = 2; i <= G.LastPar; ++i) G.ParValues[i] = RandomValue(rng, G.ParIndex[i]);
-    G.ParValues[0] = Val(G.ParDefault[G.ParIndex[0]]);
-    G.ParValues[1] = Val(G.ParDefault[G.ParIndex[1]]);
-    RequireAchievedCriterion();
-    if (d.procedure != 0 || (G.ParValues[1] > 0.3 && G.ParValues[1] < 0.97)) break;
-  }
-  d.values.assign(G.ParValues.begin(), G.ParValues.begin() + G.LastPar + 1);
+  TypeWorthwhileValues(rng, d);
   return d;
 }
 
@@ -140,14 +146,27 @@ Design RandomOpenTestDesign(Rng& rng) {
   d.choices[1] = Integer(rng() % t.alternatives1);
   for (bool& b : d.boxes) b = rng() % 2 == 0;
   ApplySettings(d);
-  for (int attempt = 0; attempt < 20; ++attempt) {
-    for (Integer i = 2; i <= G.LastPar; ++i) G.ParValues[i] = RandomValue(rng, G.ParIndex[i]);
-    G.ParValues[0] = Val(G.ParDefault[G.ParIndex[0]]);
-    G.ParValues[1] = Val(G.ParDefault[G.ParIndex[1]]);
-    RequireAchievedCriterion();
-    if (G.ParValues[1] > 0.3 && G.ParValues[1] < 0.97) break;
-  }
-  d.values.assign(G.ParValues.begin(), G.ParValues.begin() + G.LastPar + 1);
+  TypeWorthwhileValues(rng, d);
+  return d;
+}
+
+// The correlation and regression tests and the designs of the Bivariate Normal distribution.
+Design RandomPairDesign(Rng& rng) {
+  Design d;
+  const unsigned kind = rng() % 3;
+  d.test = kind < 2;
+  d.testIndex = kind == 0 ? 17 : 18;
+  d.dist = d.test ? 0 : 10;
+  d.entry = d.test ? Integer(0) : Integer(rng() % 4);
+  // Entry 1 is a test only, entry 2 has no point estimate.
+  if (!d.test && d.entry != 1) d.procedure = d.entry == 2 ? Integer(2 * (rng() % 2)) : Integer(rng() % 3);
+  d.samples = d.test ? Integer(1 + rng() % 2) : Integer(1);
+  d.tails = d.procedure == 2 ? Integer(2) : d.procedure == 1 ? Integer(1 + rng() % 2) : Integer(1 + rng() % 3);
+  if (d.testIndex == 17 && d.samples == 2 && d.tails == 3) d.tails = 2;
+  d.left = d.tails == 1 && rng() % 2 == 0;
+  for (Integer& c : d.choices) c = Integer(rng() % 3);
+  ApplySettings(d);
+  TypeWorthwhileValues(rng, d);
   return d;
 }
 
@@ -158,6 +177,16 @@ std::vector<Design> OpenTestGrid() {
   std::vector<Design> designs;
   designs.reserve(OpenTestDesignCount);
   while (designs.size() < OpenTestDesignCount) designs.push_back(RandomOpenTestDesign(rng));
+  return designs;
+}
+
+// The grid of the correlation, regression and bivariate designs, from a seed of its own.
+std::vector<Design> PairDesignGrid() {
+  StartUp();
+  Rng rng(Seed + 2);
+  std::vector<Design> designs;
+  designs.reserve(PairDesignCount);
+  while (designs.size() < PairDesignCount) designs.push_back(RandomPairDesign(rng));
   return designs;
 }
 
@@ -183,6 +212,8 @@ const char* TestName(Integer index) {
     case 6: return "Chi2";
     case 12: return "rank-sum";
     case 13: return "signed-rank";
+    case 17: return "correlation";
+    case 18: return "regression";
     default: return "test";
   }
 }
@@ -190,7 +221,7 @@ const char* TestName(Integer index) {
 std::string Describe(const Design& d, Integer calcPar) {
   char head[200];
   std::snprintf(head, sizeof head, "%s entry %d proc %d samples %d tails %d%s choices %d%d%d boxes %d%d; solve %d;",
-                d.test ? TestName(d.testIndex) : "Normal", d.entry, d.procedure, d.samples,
+                d.test ? TestName(d.testIndex) : d.dist == 10 ? "Bivariate" : "Normal", d.entry, d.procedure, d.samples,
                 d.tails, d.left ? " left" : "", d.choices[0], d.choices[1], d.choices[2], d.boxes[0], d.boxes[1],
                 calcPar);
   std::string text = head;
@@ -265,12 +296,16 @@ BENCHMARK(BM_EveryCellOfTheDesignGrid)->Iterations(1)->Unit(benchmark::kMillisec
 void BM_EveryCellOfTheOpenTests(benchmark::State& state) { ScanEveryCell(state, OpenTestGrid()); }
 BENCHMARK(BM_EveryCellOfTheOpenTests)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+void BM_EveryCellOfThePairDesigns(benchmark::State& state) { ScanEveryCell(state, PairDesignGrid()); }
+BENCHMARK(BM_EveryCellOfThePairDesigns)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--print-results") == 0) {
     PrintResults(DesignGrid());
     PrintResults(OpenTestGrid());
+    PrintResults(PairDesignGrid());
     return 0;
   }
   benchmark::Initialize(&argc, argv);

@@ -5,6 +5,9 @@
 #include "design/SELLIST.h"
 #include "procedures/kit/FamilyKit.h"
 #include "procedures/anova/ANOVA.h"
+#include "procedures/bivariate/BIVARIATE.h"
+#include "procedures/bivariate/CORRELATION.h"
+#include "procedures/bivariate/REGRESSION.h"
 #include "procedures/normal/PARNORM.h"
 #include "procedures/normal/TESTSTUD.h"
 #include "procedures/proportions/CHISQUARE.h"
@@ -36,8 +39,8 @@ const std::array<DesignEntry, LastTestMenuIndex + 1> TestProcedures{{
     {"&Sign test", SignTestOptions, nullptr, false, {}},
     Separator,
     {"&Bioequivalence test", BioequivalenceOptions, nullptr, true, {}},
-    {"Corr&elation coefficient test", CorrelationTestOptions, nullptr, false, {}},
-    {"&Regression coefficient test", RegressionTestOptions, nullptr, false, {}},
+    {"Corr&elation coefficient test", CorrelationTestOptions, &CorrelationTestFamily, false, {}},
+    {"&Regression coefficient test", RegressionTestOptions, &RegressionTestFamily, false, {}},
 }};
 
 const std::array<DesignEntry, LastDistMenuIndex + 1> SampleDistributions{{
@@ -53,7 +56,7 @@ const std::array<DesignEntry, LastDistMenuIndex + 1> SampleDistributions{{
     Separator,
     {"&Finite Population", FinitePopulationOptions, nullptr, true, {"population mean", "population proportion"}},
     Separator,
-    {"Bi&variate Normal Distribution", BivariateOptions, nullptr, true,
+    {"Bi&variate Normal Distribution", BivariateOptions, &BivariateFamily, true,
      {"mean 2 - mean 1", "std.dev.2 / std.dev.1", "correlation coefficient", "regression coefficient"}},
 }};
 

@@ -23,5 +23,13 @@ constexpr Integer
   H1Proportion11 = 123, H1MaxMeanDifference = 147, H1MinMeanDifference = 148,
   SampleSizeK = 149, SampleSizeKDifference = 150, SampleSizeKRatio = 151,
   H1ProbSample2AboveSample1 = 152, H1ProbPairSumPositive = 154, H1OddsRatio = 200,
-  NumberOfCategories = 201, SumOfAverageProportionsCubed = 202;
+  NumberOfCategories = 201, SumOfAverageProportionsCubed = 202,
+  H0Correlation = 185, H1Correlation = 186, H1CorrelationDifference = 187,
+  H1CorrelationRatio = 188, H0CorrelationDifference = 189, H1Correlation1 = 190,
+  H1Correlation2 = 191, H1Correlation2Difference = 192, H1Correlation2Ratio = 193,
+  LeftCorrelationLimit = 194, RightCorrelationLimit = 195,
+  H0Slope = 203, H1Slope = 204, H1SlopeDifference = 205, H1SlopeRatio = 206,
+  H0SlopeDifference = 207, H1Slope1 = 208, H1Slope2 = 209, H1Slope2Difference = 210,
+  H1Slope2Ratio = 211, ResidualSd = 212, CovariateSd = 213, CovariateSd1 = 214,
+  CovariateSd2 = 215, Correlation = 220, CovariateSd2Difference = 221, CovariateSd2Ratio = 222;
 }  // namespace cat

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "output/DIMGNRL.h"
+#include "base/Arithmetic.h"
 #include "stats/PROBDIST.h"
 #include "stats/PROBDIST2.h"
 

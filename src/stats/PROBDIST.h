@@ -12,7 +12,7 @@
 
 // --- Central distributions -------------------------------------------------------------------
 
-// Phi(z) by A&S 26.2.19, absolute error below 7.5e-8; 0 for z <= -10 and 1 for z >= 10.
+// Phi(z) by A&S 26.2.17, absolute error below 7.5e-8; 0 for z <= -10 and 1 for z >= 10.
 Single NormalCdf(Single z);
 // z with Phi(z) = p, as sqrt(y P(y)) with y = -ln(4p(1 - p)) and a polynomial P (a refinement of
 // Polya's approximation, Polya 1949), absolute error below 4.5e-4; -100 for p <= 0 and 100 for p >= 1.
@@ -34,8 +34,8 @@ Single StudentTQuantile(Single p, Single f);
 // --- Chi-square, F and non-central t ---------------------------------------------------------
 
 // Exact layer for integer degrees of freedom n >= 1: the finite series of A&S 26.4.4 (odd n) and
-// 26.4.5 (even n), the Wilson-Hilferty approximation (Wilson and Hilferty 1931, A&S 26.4.17)
-// above 40 degrees of freedom. Mode 1 reads x and writes p = P(chi2_n > x);
+// 26.4.5 (even n), the Wilson-Hilferty approximation (Wilson and Hilferty 1931, A&S 26.4.14 for
+// the tail, 26.4.17 for the quantile) above 40 degrees of freedom. Mode 1 reads x and writes p = P(chi2_n > x);
 // mode 2 reads p and writes the x with P(chi2_n > x) = p. Any other mode leaves both alone.
 void ChiSquareUpper(Integer mode, Integer n, Single& x, Single& p);
 // P(chi2_f <= x) for real f: 0 for x <= 1e-10, 1 for f <= 0.

@@ -10,10 +10,10 @@
 #include "ui/Twips.h"
 #include "ui/frmMain.h"
 
-SessionSubWindow::SessionSubWindow(Integer kind, Integer winIndex)
+SessionSubWindow::SessionSubWindow(Integer sessionKind, Integer windowIndex)
     : client(new QWidget),
-      kind(kind),
-      winIndex(winIndex),
+      kind(sessionKind),
+      winIndex(windowIndex),
       cover(new QWidget(client)),
       scroller(new QScrollArea) {
   if (const Form* form = FormState()) tag = form->Tag;

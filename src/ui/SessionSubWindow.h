@@ -14,7 +14,7 @@ class QScrollArea;
 class SessionSubWindow : public QMdiSubWindow {
   Q_OBJECT
  public:
-  SessionSubWindow(Integer kind, Integer winIndex);
+  SessionSubWindow(Integer sessionKind, Integer windowIndex);
 
   Integer Kind() const { return kind; }
   Integer WinIndex() const { return winIndex; }

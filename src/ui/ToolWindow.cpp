@@ -4,8 +4,8 @@
 
 #include "ui/Twips.h"
 
-ToolWindow::ToolWindow(Form& form, QWidget* mainWindow, Qt::WindowFlags flags)
-    : QWidget(mainWindow, flags), form(form) {
+ToolWindow::ToolWindow(Form& toolForm, QWidget* mainWindow, Qt::WindowFlags flags)
+    : QWidget(mainWindow, flags), form(toolForm) {
   setMinimumSize(0, 0);
 }
 

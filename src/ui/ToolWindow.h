@@ -10,7 +10,7 @@ class ToolWindow : public QWidget {
   Q_OBJECT
  public:
   // The program docks these windows itself, so they offer no minimise, maximise or close box.
-  ToolWindow(Form& form, QWidget* mainWindow,
+  ToolWindow(Form& toolForm, QWidget* mainWindow,
              Qt::WindowFlags flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
   // origin: the main window's client area in screen coordinates.

@@ -24,8 +24,8 @@ void Place(QWidget* widget, const Control& control) {
 
 }  // namespace
 
-FrmCalcWindow::FrmCalcWindow(Integer winIndex)
-    : SessionSubWindow(KindCalculation, winIndex), lblHead1(new QLabel(client)) {
+FrmCalcWindow::FrmCalcWindow(Integer windowIndex)
+    : SessionSubWindow(KindCalculation, windowIndex), lblHead1(new QLabel(client)) {
   lblHead1->setTextFormat(Qt::PlainText);
   for (int p = 0; p < CalcWindowPositions; ++p) {
     cmdParLabel[p] = new QPushButton(client);

@@ -13,7 +13,7 @@ class QPushButton;
 class FrmCalcWindow : public SessionSubWindow {
   Q_OBJECT
  public:
-  explicit FrmCalcWindow(Integer winIndex);
+  explicit FrmCalcWindow(Integer windowIndex);
 
   void Mirror() override;
 

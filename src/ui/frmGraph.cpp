@@ -18,7 +18,7 @@
 // forwards double clicks and the save command.
 class GraphPicture : public QWidget {
  public:
-  GraphPicture(Integer winIndex, QWidget* parent) : QWidget(parent), winIndex(winIndex) {}
+  GraphPicture(Integer windowIndex, QWidget* parent) : QWidget(parent), winIndex(windowIndex) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -44,9 +44,9 @@ class GraphPicture : public QWidget {
   Integer winIndex;
 };
 
-FrmGraphWindow::FrmGraphWindow(Integer winIndex)
-    : SessionSubWindow(KindGraph, winIndex),
-      picPlot(new GraphPicture(winIndex, client)),
+FrmGraphWindow::FrmGraphWindow(Integer windowIndex)
+    : SessionSubWindow(KindGraph, windowIndex),
+      picPlot(new GraphPicture(windowIndex, client)),
       cmdEditGraph(new QPushButton(client)) {
   connect(cmdEditGraph, &QPushButton::clicked, this, [this] {
     cmdEditGraph_Click(WinIndex());

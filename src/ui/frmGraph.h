@@ -11,7 +11,7 @@ class GraphPicture;
 class FrmGraphWindow : public SessionSubWindow {
   Q_OBJECT
  public:
-  explicit FrmGraphWindow(Integer winIndex);
+  explicit FrmGraphWindow(Integer windowIndex);
 
   void Mirror() override;
 

@@ -81,8 +81,8 @@ void EditMenuClick(Integer index) {
 
 }  // namespace
 
-FrmMainWindow::FrmMainWindow(QtPlatform& platform)
-    : platform(platform),
+FrmMainWindow::FrmMainWindow(QtPlatform& qtPlatform)
+    : platform(qtPlatform),
       mdiArea(new QMdiArea),
       selection(new FrmShowSmpWindow(this)),
       interim(new FrmShowIntParWindow(this)),

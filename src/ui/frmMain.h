@@ -30,7 +30,7 @@ class FrmEditGraphDialog;
 class FrmMainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  explicit FrmMainWindow(QtPlatform& platform);
+  explicit FrmMainWindow(QtPlatform& qtPlatform);
   ~FrmMainWindow() override;
 
   // Every window of the shell calls this after it forwarded an event to the core.

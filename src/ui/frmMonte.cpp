@@ -19,8 +19,8 @@ constexpr RowArray RowArrays[] = {&FrmMonte::lblInterimAnalysis, &FrmMonte::lblS
 
 }  // namespace
 
-FrmMonteWindow::FrmMonteWindow(Integer winIndex)
-    : SessionSubWindow(KindMonteCarlo, winIndex), lblHead1(new QLabel(client)), fraSim(new QGroupBox(client)) {
+FrmMonteWindow::FrmMonteWindow(Integer windowIndex)
+    : SessionSubWindow(KindMonteCarlo, windowIndex), lblHead1(new QLabel(client)), fraSim(new QGroupBox(client)) {
   lblHead1->setTextFormat(Qt::PlainText);
   for (Label FrmMonte::*label : {&FrmMonte::lblSimulationNo, &FrmMonte::lblSimValue, &FrmMonte::lblSignLevel,
                                  &FrmMonte::lblPower, &FrmMonte::lblPrAccept, &FrmMonte::lblSignEst,

@@ -13,7 +13,7 @@ class QPushButton;
 class FrmMonteWindow : public SessionSubWindow {
   Q_OBJECT
  public:
-  explicit FrmMonteWindow(Integer winIndex);
+  explicit FrmMonteWindow(Integer windowIndex);
   void Mirror() override;
 
   QPushButton* ExitButton() const { return cmdExit; }

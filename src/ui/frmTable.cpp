@@ -13,8 +13,8 @@
 #include "ui/Twips.h"
 #include "ui/frmMain.h"
 
-FrmTableWindow::FrmTableWindow(Integer winIndex)
-    : SessionSubWindow(KindTable, winIndex),
+FrmTableWindow::FrmTableWindow(Integer windowIndex)
+    : SessionSubWindow(KindTable, windowIndex),
       picTable(new QLabel(client)),
       hScroll(new QScrollBar(Qt::Horizontal, client)),
       vScroll(new QScrollBar(Qt::Vertical, client)),

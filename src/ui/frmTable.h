@@ -11,7 +11,7 @@ class QScrollBar;
 class FrmTableWindow : public SessionSubWindow {
   Q_OBJECT
  public:
-  explicit FrmTableWindow(Integer winIndex);
+  explicit FrmTableWindow(Integer windowIndex);
 
   void Mirror() override;
 

@@ -19,6 +19,7 @@ struct SimDesign {
 struct SimWork {
   Single sum1 = 0, sum2 = 0;      // sums of the observations of sample 1 and 2
   Single sumsq1 = 0, sumsq2 = 0;  // sums of squares (families that estimate the spread)
+  Single sumxy = 0;               // sum of the products of paired observations (pairs in 1, 2)
   Long covered = 0;               // the interval contained the true value (1) or not (0)
   Single width = 0;               // width of the interval
 };

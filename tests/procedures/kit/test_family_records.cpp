@@ -7,6 +7,8 @@
 #include "design/INITSMP.h"
 #include "procedures/kit/Family.h"
 #include "procedures/anova/ANOVA.h"
+#include "procedures/bivariate/CORRELATION.h"
+#include "procedures/bivariate/REGRESSION.h"
 #include "procedures/kit/FamilyDispatch.h"
 #include "procedures/normal/NormalEstimation.h"
 #include "procedures/normal/TESTNOR.h"
@@ -58,7 +60,8 @@ TEST_F(FamilyRecords, TheMenuRowNamesTheFamilyAndRoutesByOptions) {
       {true, TestRankSum, 0, 0, &RankSumFamily},
       {true, TestSignedRank, 0, 0, &SignedRankFamily},
       {true, TestSign, 0, 0, nullptr},
-      {true, TestRegression, 0, 0, nullptr},
+      {true, TestCorrelation, 0, 0, &CorrelationTestFamily},
+      {true, TestRegression, 0, 0, &RegressionTestFamily},
       {false, DistNormal, 0, 0, &ZTestFamily},
       {false, DistNormal, 0, 1, &StudentTFamily},
       {false, DistNormal, 0, 2, &SdTestFamily},
@@ -66,7 +69,7 @@ TEST_F(FamilyRecords, TheMenuRowNamesTheFamilyAndRoutesByOptions) {
       {false, DistNormal, 1, 0, &NormalEstimationFamily},
       {false, DistNormal, 2, 3, &NormalEstimationFamily},
       {false, DistLogNormal, 1, 0, nullptr},
-      {false, DistBivariate, 0, 0, nullptr},
+      {false, DistBivariate, 0, 2, &CorrelationTestFamily},
   };
   for (const RouteCase& c : cases) {
     SCOPED_TRACE(std::string(c.test ? "test " : "distribution ") + std::to_string(c.index) +
