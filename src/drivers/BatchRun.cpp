@@ -3,23 +3,30 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cctype>
 #include <charconv>
 #include <optional>
+#include <sstream>
 #include <ostream>
 #include <system_error>
 #include <utility>
 
 #include "drivers/DIMCALC.h"
 #include "drivers/MonteCarloBatch.h"
+#include "drivers/MonteCarloForms.h"
 #include "drivers/POWERINT.h"
+#include "drivers/SETOTHER.h"
 #include "drivers/SessionFile.h"
+#include "forms/FrmOutput.h"
 #include "forms/FrmShowPar.h"
 #include "graphs/GraphWindow.h"
 #include "output/DIMGNRL.h"
 #include "output/InputChecks.h"
+#include "output/ClipboardPrint.h"
 #include "output/DIMPRINTCOPY.h"
 #include "platform/CharacterSurface.h"
 #include "platform/Platform.h"
+#include "platform/PrintDocument.h"
 #include "state/DIMGLOB.h"
 #include "state/Sessions.h"
 #include "state/StartUp.h"
@@ -34,6 +41,7 @@ constexpr const char* Usage =
     "                [--plot OUT.png|OUT.svg|OUT.pdf [--plot-size WxH]] FILE.dim\n"
     "  vexalor-batch [--set \"LABEL=VALUE\"]... [--simulations N] [--seed S]\n"
     "                [--plan \"A1; A2; ...\"] FILE.dim\n"
+    "  vexalor-batch [--rtf] [--print OUT.pdf] ... FILE.dim   (any of the forms above)\n"
     "  vexalor-batch --list-parameters\n"
     "  vexalor-batch --help\n"
     "\n"
@@ -59,6 +67,11 @@ constexpr const char* Usage =
     "                       the Graph window draws it, into a PNG picture, an SVG drawing or\n"
     "                       a one-page PDF (after the table's text is printed)\n"
     "  --plot-size WxH      the picture's size in pixels (96 dpi); 1000x700 if not given\n"
+    "  --rtf                prints, instead of the text, the rich text that Edit Copy puts on\n"
+    "                       the clipboard, followed by a line break (for a Graph, the rich\n"
+    "                       text of its series' table); any of its messages on standard error\n"
+    "  --print OUT.pdf      prints the session as File Print does, into the PDF file OUT.pdf\n"
+    "                       (a page as the printer would print it), after the text\n"
     "  --list-parameters    prints the parameter catalogue, one tab-separated line per\n"
     "                       index 0 to 225: index, label, value text, x from, x to, x step,\n"
     "                       z values, low limit, high limit\n"
@@ -72,7 +85,8 @@ constexpr const char* Usage =
     "\n"
     "Exit status: 0 a value was found or a table produced, 3 the calculated field shows \"-\"\n"
     "or the series was refused (its message on standard error), 2 the file cannot be read or\n"
-    "holds no design, a label is unknown, a value is refused, or the arguments are wrong.\n"
+    "holds no design, a label is unknown, a value is refused, the arguments are wrong, or the\n"
+    "--print file cannot be written.\n"
     "Monte Carlo Simulation files: see below.\n"
     "\n"
     "A Monte Carlo Simulation file runs the simulation with the plan the interim-analysis\n"
@@ -96,6 +110,36 @@ class StreamPlatform : public Platform {
   explicit StreamPlatform(std::ostream& err) : err(err), previous(platform()) { SetPlatform(this); }
   ~StreamPlatform() override { SetPlatform(&previous); }
 
+  // The output window is "shown" by pressing its one visible button, as the user would.
+  void ShowModal(Form& form) override {
+    if (&form != &frmOutput) return;
+    if (frmOutput.cmdCopyOutput.Visible) cmdCopyOutput_Click();
+    else if (frmOutput.cmdPrintOutput.Visible) cmdPrintOutput_Click();
+  }
+  void ClearClipboard() override { clipboardRtf.clear(); }
+  void SetClipboardRichText(const std::string& rtf, const std::string&) override { clipboardRtf = rtf; }
+
+  // The printer writes into the --print file; there is no dialog to cancel.
+  void PrintInto(const std::string& path, PdfDocumentStarter starter) {
+    printPath = path;
+    startDocument = starter;
+  }
+  Surface* StartPrinterDocument() override {
+    if (startDocument == nullptr) return nullptr;
+    document = startDocument(printPath, printFailure);
+    return document ? &document->Page() : nullptr;
+  }
+  void EndPrinterDocument() override {
+    if (!document) return;
+    printFailure = document->End();
+    document.reset();
+    printed = printFailure.empty();
+  }
+
+  std::string clipboardRtf;
+  bool printed = false;
+  std::string printFailure;
+
   MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, MsgIcon, const std::string&) override {
     err << "message: " << OnOneLine(text) << '\n';
     return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes
@@ -118,6 +162,9 @@ class StreamPlatform : public Platform {
 
   std::ostream& err;
   Platform& previous;
+  std::string printPath;
+  PdfDocumentStarter startDocument = nullptr;
+  std::unique_ptr<PrintDocument> document;
 };
 
 constexpr int DefaultPlotWidth = 1000;
@@ -135,6 +182,8 @@ struct BatchOptions {
   std::optional<std::string> xRange;
   std::optional<std::string> zValues;
   std::optional<std::string> write;
+  std::optional<std::string> print;
+  bool rtf = false;
   std::optional<std::string> file;
   MonteCarloBatchOptions simulation;
   bool simulationOptions = false;  // one of --simulations, --seed, --plan was given
@@ -157,6 +206,7 @@ std::optional<std::string>* SingleValueOption(BatchOptions& o, const std::string
   if (arg == "--z-values") return &o.zValues;
   if (arg == "--plot") return &o.plot;
   if (arg == "--plot-size") return &o.plotSize;
+  if (arg == "--print") return &o.print;
   return nullptr;
 }
 
@@ -179,6 +229,13 @@ std::string CheckPlotOptions(BatchOptions& options) {
     return "--plot-size needs WIDTHxHEIGHT in pixels (1 to " + std::to_string(LargestPlotSide) + "), not \"" +
            size + "\"";
   return "";
+}
+
+bool EndsWithPdf(const std::string& name) {
+  if (name.size() < 5) return false;
+  std::string extension = name.substr(name.size() - 4);
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == ".pdf";
 }
 
 // The blank-separated words of an x range.
@@ -233,6 +290,8 @@ std::string ParseArguments(const std::vector<std::string>& args, BatchOptions& o
       options.help = true;
     } else if (arg == "--list-parameters") {
       options.listParameters = true;
+    } else if (arg == "--rtf") {
+      options.rtf = true;
     } else if (arg == "--set") {
       const std::string& setting = args[++k];
       const std::size_t equals = setting.find('=');
@@ -253,9 +312,11 @@ std::string ParseArguments(const std::vector<std::string>& args, BatchOptions& o
   }
   if (options.help) return "";
   if (const std::string problem = CheckPlotOptions(options); !problem.empty()) return problem;
+  if (options.print && !EndsWithPdf(*options.print))
+    return "--print needs a file name ending in .pdf, not \"" + *options.print + "\"";
   if (options.xRange && XRangeTexts(*options.xRange).size() != 3)
     return "--x-range needs three numbers \"MIN MAX STEP\", not \"" + *options.xRange + "\"";
-  const bool anythingElse = options.file || options.solve || options.write || options.plot ||
+  const bool anythingElse = options.file || options.solve || options.write || options.plot || options.print || options.rtf ||
                             !options.sets.empty() || SeriesOptionGiven(options) ||
                             options.simulationOptions;
   if (options.listParameters && anythingElse) return "--list-parameters takes no other arguments";
@@ -361,6 +422,27 @@ int Refuse(std::ostream& err, const std::string& reason) {
   return BatchRefused;
 }
 
+StreamPlatform& Stream() { return static_cast<StreamPlatform&>(platform()); }
+
+// What Edit Copy puts on the clipboard as rich text, and a line break.
+std::string CopiedRichText() {
+  Stream().clipboardRtf.clear();
+  EditCopy();
+  return Stream().clipboardRtf + "\n";
+}
+
+// --print: File Print into the PDF file; 2 when the file cannot be written, 3 when the
+// session has nothing to print.
+int PrintSession(const BatchOptions& options, std::ostream& err) {
+  if (!options.print) return BatchValueFound;
+  Integer index = FilePrint;
+  FileCommand(index);
+  if (Stream().printed) return BatchValueFound;
+  if (!Stream().printFailure.empty()) return Refuse(err, Stream().printFailure);
+  err << "vexalor-batch: nothing to print\n";
+  return BatchNoValue;
+}
+
 bool Write(const BatchOptions& options) {
   if (!options.write) return true;
   StoreSession();
@@ -377,7 +459,9 @@ int SolveCalculation(const BatchOptions& options, std::ostream& out, std::ostrea
   if (const std::string problem = ApplySettings(options); !problem.empty())
     return Refuse(err, problem);
   cmdParLabel_Click(G.CurCalcForm, solve);
-  PrintCalculation(out);
+  if (options.rtf) out << CopiedRichText();
+  else PrintCalculation(out);
+  if (const int status = PrintSession(options, err); status != BatchValueFound) return status;
   if (!Write(options)) return BatchRefused;
   return FieldText(G.CalcPar) == "-" ? BatchNoValue : BatchValueFound;
 }
@@ -426,8 +510,8 @@ std::string SetUpSeries(const BatchOptions& options) {
   return "";
 }
 
-// The table's text with "\n" line breaks.
-std::string TableText() {
+// The table's clipboard text.
+std::string TableCopyText() {
   // A Graph keeps no table format: its series is shown with the automatic decimals.
   if (G.Sessions[G.CurSession].Kind == KindGraph) {
     G.TableDecimals = -1;
@@ -443,7 +527,15 @@ std::string TableText() {
   }
   CharacterSurface surface;
   ApplyOutputFont(surface);
-  return ReplaceText(TableOutputText(surface), "\r\n", "\n");
+  return TableOutputText(surface);
+}
+
+// The table's text with "\n" line breaks, or its rich text: a Table's as Edit Copy puts it on
+// the clipboard; a Graph, which copies a picture, gives the rich text of its table.
+std::string TableText(const BatchOptions& options) {
+  if (!options.rtf) return ReplaceText(TableCopyText(), "\r\n", "\n");
+  if (G.Sessions[G.CurSession].Kind == KindGraph) return MakeRtf(TableCopyText()) + "\n";
+  return CopiedRichText();
 }
 
 // The graph of the series into the --plot file: 3 when it has no range to draw (its message is
@@ -476,10 +568,11 @@ int ComputeTable(const BatchOptions& options, GraphPictureWriter plotWriter, std
   if (const std::string problem = SetUpSeries(options); !problem.empty()) return Refuse(err, problem);
   frmShowPar_cmdOK_Click();
   if (!IsTrue(G.ResultValid)) return BatchNoValue;
-  out << TableText();
+  out << TableText(options);
   if (options.plot) {
     if (const int status = Plot(options, plotWriter, err); status != BatchValueFound) return status;
   }
+  if (const int status = PrintSession(options, err); status != BatchValueFound) return status;
   return Write(options) ? BatchValueFound : BatchRefused;
 }
 
@@ -492,7 +585,15 @@ int SolveFile(const BatchOptions& options, GraphPictureWriter plotWriter, std::o
   if (kind == KindMonteCarlo) {
     MonteCarloBatchOptions simulation = options.simulation;
     simulation.sets = options.sets;
-    return RunMonteCarloBatch(simulation, out, err);
+    std::ostringstream text;
+    const int status = RunMonteCarloBatch(simulation, text, err);
+    if (status != BatchValueFound || !options.rtf) out << text.str();
+    if (status != BatchValueFound) return status;
+    // A finished run stays busy until the window's Exit button is pressed, as the user would
+    // before copying or printing.
+    if (options.rtf || options.print) cmdExit_Click();
+    if (options.rtf) out << CopiedRichText();
+    return PrintSession(options, err);
   }
   return IsSeriesKind(kind) ? ComputeTable(options, plotWriter, out, err) : SolveCalculation(options, out, err);
 }
@@ -500,12 +601,14 @@ int SolveFile(const BatchOptions& options, GraphPictureWriter plotWriter, std::o
 }  // namespace
 
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-             GraphPictureWriter plotWriter) {
+             GraphPictureWriter plotWriter, PdfDocumentStarter printStarter) {
   StreamPlatform streamPlatform(err);
   BatchOptions options;
   if (const std::string problem = ParseArguments(args, options); !problem.empty())
     return Refuse(err, problem + " (try --help)");
   if (options.plot && plotWriter == nullptr) return Refuse(err, "--plot is not available in this build");
+  if (options.print && printStarter == nullptr) return Refuse(err, "--print is not available in this build");
+  if (options.print) streamPlatform.PrintInto(*options.print, printStarter);
   if (options.help) {
     out << Usage;
     return BatchValueFound;

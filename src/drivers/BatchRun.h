@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/PrintDocument.h"
+
 // Exit statuses.
 constexpr int BatchValueFound = 0;
 constexpr int BatchRefused = 2;   // unreadable file, no design, unknown label, refused value,
@@ -17,6 +19,7 @@ constexpr int BatchNoValue = 3;   // the calculated field shows "-"
 // The tool's --plot uses it; builds without Qt pass none.
 using GraphPictureWriter = std::string (*)(const std::string& path, int width, int height);
 
-// Runs the tool on its arguments (without the program name).
+// Runs the tool on its arguments (without the program name). printStarter makes the printer
+// document of --print; builds without Qt pass none.
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-             GraphPictureWriter plotWriter = nullptr);
+             GraphPictureWriter plotWriter = nullptr, PdfDocumentStarter printStarter = nullptr);

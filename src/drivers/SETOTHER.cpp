@@ -3,6 +3,7 @@
 #include "drivers/DIMCALC.h"
 #include "drivers/SessionFile.h"
 #include "forms/SessionWindows.h"
+#include "output/ClipboardPrint.h"
 #include "state/DIMGLOB.h"
 #include "state/MainWindowEvents.h"
 #include "state/SessionWindowEvents.h"
@@ -55,7 +56,8 @@ void FileCommand(Integer& index) {
     case FileOpen: OpenSessionFile(); break;
     case FileSaveBeforeClose:
     case FileSaveAs: SaveSessionAs(); break;
+    case FilePrint: PrintCurrentSession(); break;
     case FileExit: CloseMainWindow(); break;
-    default: break;  // Print comes with printing
+    default: break;
   }
 }

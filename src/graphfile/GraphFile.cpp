@@ -17,16 +17,6 @@ namespace {
 constexpr int DotsPerInch = 96;
 constexpr double PointsPerPixel = 72.0 / DotsPerInch;
 
-// Fonts need a GUI application; a program without one (the batch tool) gets an offscreen one.
-void EnsureGuiApplication() {
-  if (QCoreApplication::instance() != nullptr) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "vexalor";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication application(argc, argv);
-}
-
 bool DrawOn(QtSurface& surface) {
   ApplyOutputFont(surface);
   return DrawGraph(surface);
@@ -60,6 +50,15 @@ bool WritePdf(const QString& path, int width, int height) {
 }
 
 }  // namespace
+
+void EnsureGuiApplication() {
+  if (QCoreApplication::instance() != nullptr) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "vexalor";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication application(argc, argv);
+}
 
 std::string WriteGraphFile(const std::string& path, int width, int height) {
   const GraphFileFormat format = GraphFileFormatOf(path);

@@ -10,3 +10,6 @@
 // no range to draw (its message has been shown; no file is left), another text when the file
 // cannot be written.
 std::string WriteGraphFile(const std::string& path, int width, int height);
+
+// Fonts need a GUI application; a program without one (the batch tool) gets an offscreen one.
+void EnsureGuiApplication();

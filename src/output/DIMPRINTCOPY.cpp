@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drivers/Cp1252.h"
+#include "drivers/DIMCALC.h"
 #include "drivers/POWERINT.h"
 #include "output/DIMGNRL.h"
+#include "output/OutputWindow.h"
 #include "output/TableWindows.h"
 #include "state/DIMGLOB.h"
 
@@ -86,13 +89,6 @@ std::string TextBlock(const Surface& s, const TableShape& t, int first, const st
   return text + G.CrLf + G.CrLf;
 }
 
-void PrintAt(Surface& s, double x, const std::string& text) {
-  s.CurrentX = x;
-  s.Print(text, false);
-}
-
-void LineBreak(Surface& s) { s.Print("", true); }
-
 // Widths of the drawn table, in the surface's units.
 struct TableWidths {
   double x = 0;     // x column, with its gap
@@ -128,6 +124,46 @@ void DrawBlock(Surface& s, const TableShape& t, const TableWidths& w, int first,
   LineBreak(s);
   HorizontalRuleAt(s, 0, W, s.CurrentY);
   s.Print(G.CrLf + G.CrLf, true);
+}
+
+// The labels of the Calculation's positions 0 to LastPar, each followed by ending.
+std::vector<std::string> CalcLabels(const FrmCalc& w, const std::string& ending) {
+  std::vector<std::string> labels;
+  for (Integer i = 0; i <= G.LastPar; ++i) labels.push_back(StripAccelerator(w.cmdParLabel[i].Caption) + ending);
+  return labels;
+}
+
+// The window of a Calculation whose design has at least two positions, or nullptr.
+const FrmCalc* LaidOutCalcWindow() {
+  const FrmCalc* w = CurrentCalcWindow();
+  return w != nullptr && G.LastPar >= 1 && G.LastPar < CalcWindowPositions ? w : nullptr;
+}
+
+double WidestOf(const Surface& s, const std::vector<std::string>& texts) {
+  double widest = 0;
+  for (const std::string& t : texts) widest = std::max(widest, Width(s, t));
+  return widest;
+}
+
+// A text as rich text: the group and control characters escaped, and every character beyond
+// ASCII as its byte of the code page the document declares (\ansi).
+std::string RtfEscaped(const std::string& text) {
+  std::string escaped;
+  for (const char c : Utf8ToCp1252(text)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\\' || c == '{' || c == '}') {
+      escaped += '\\';
+      escaped += c;
+    } else if (byte >= 0x80) {
+      static const char hex[] = "0123456789abcdef";
+      escaped += "\\'";
+      escaped += hex[byte >> 4];
+      escaped += hex[byte & 15];
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped;
 }
 
 }  // namespace
@@ -173,6 +209,13 @@ void PrintTitleLines(Surface& surface, Integer width) {
     surface.Print(G.TitleLines[i], true);
   }
 }
+
+void PrintAt(Surface& surface, double x, const std::string& text) {
+  surface.CurrentX = x;
+  surface.Print(text, false);
+}
+
+void LineBreak(Surface& surface) { surface.Print("", true); }
 
 void HorizontalRuleAt(Surface& surface, double x1, double x2, double y) {
   surface.Line(x1, y, x2, y, RuleColour);
@@ -224,12 +267,68 @@ void PrintTableOutput(Surface& surface) {
   const double W = std::max(w.title, tableWidth) + 2;
   s.Resize(W, height);
   if (s.IsPrinter()) {
-    const double left = (W - s.ScaleWidth()) / 2;
-    s.SetUserScale(left, s.ScaleTop(), left + s.ScaleWidth(), s.ScaleTop() + s.ScaleHeight());
+    CentreOnPrinterPage(s, W);
   } else if (FrmTable* window = CurrentTableWindow()) {
     SetScrollBars(*window, W, height);
   }
   const double indent = w.title > tableWidth ? static_cast<double>(std::lround(w.title - tableWidth) / 2) : 0;
   PrintTitleLines(s, static_cast<Integer>(std::min(W, 32767.0)));
   for (int first = 1; first <= t.columns; first += t.perBlock) DrawBlock(s, t, w, first, indent, W);
+}
+
+std::string CalcOutputText(Surface& surface) {
+  const FrmCalc* window = LaidOutCalcWindow();
+  if (window == nullptr) return "";
+  const Surface& s = surface;
+  std::vector<std::string> label = CalcLabels(*window, ":");
+  PadColumn(s, label, " ");
+  for (Integer i = 0; i <= G.LastPar; ++i) label[i] += Tab + window->txtParValue[i].Text;
+  PadColumn(s, label, " ");
+  const std::string firstRow = label[0] + Tab + label[1];
+  const std::string& heading = window->lblHead1.Caption;
+  const std::string& reference = Width(s, heading) < Width(s, firstRow) ? firstRow : heading;
+  std::string text = G.CrLf + TitleText(s, reference) + G.CrLf;
+  for (Integer i = 0; i <= G.LastPar; ++i) text += i % 2 == 0 ? label[i] : Tab + label[i] + G.CrLf;
+  return text + G.CrLf;
+}
+
+void PrintCalcOutput(Surface& surface) {
+  const FrmCalc* window = LaidOutCalcWindow();
+  if (window == nullptr) return;
+  Surface& s = surface;
+  const std::vector<std::string> label = CalcLabels(*window, ": ");
+  std::vector<std::string> value;
+  for (Integer i = 0; i <= G.LastPar; ++i) value.push_back(window->txtParValue[i].Text);
+  const double Lw = WidestOf(s, label), Vw = WidestOf(s, value), gap = Width(s, std::string(9, ' '));
+  const double W = std::max(Width(s, window->lblHead1.Caption), 2 * Lw + 2 * Vw + gap);
+  const Integer h = OutputLineHeight(s);
+  const double height = (static_cast<double>(G.TitleLines.size()) - 1 + G.LastPar / 2 + 5) * h;
+  s.Resize(W, height);
+  if (s.IsPrinter()) CentreOnPrinterPage(s, W);
+  else SetOutputScrollBars(W, height);
+  PrintTitleLines(s, static_cast<Integer>(std::min(W, 32767.0)));
+  HorizontalRule(s, 0, W);
+  LineBreak(s);
+  for (Integer i = 0; i <= G.LastPar; ++i) {
+    const double left = i % 2 == 0 ? 0 : Lw + Vw + gap;
+    PrintAt(s, left, label[i]);
+    PrintAt(s, left + Lw, value[i]);
+    if (i % 2 == 1) LineBreak(s);
+  }
+  LineBreak(s);
+  HorizontalRule(s, 0, W);
+}
+
+std::string MakeRtf(const std::string& text) {
+  const std::string bold = G.OutFontBold == 1 ? "\\b" : "";
+  const long halfPoints = 2 * std::lround(Val(G.OutFontSize));
+  return "{\\rtf0\\ansi{\\fonttbl\\f1\\fnil " + RtfEscaped(G.OutFontName) + ";}{\\stylesheet {\\s0 Normal;}}" +
+         "{\\s0\\f1\\fs" + std::to_string(halfPoints) + bold +
+         ReplaceText(RtfEscaped(text), G.CrLf, "\\par ") + "\\par}}";
+}
+
+void CentreOnPrinterPage(Surface& printer, double width) {
+  const double left = -(printer.ScaleWidth() - width) / 2;
+  printer.SetUserScale(left, printer.ScaleTop(), left + printer.ScaleWidth(),
+                       printer.ScaleTop() + printer.ScaleHeight());
 }

@@ -11,3 +11,6 @@ class Surface;
 void MonteCarloTitleLines();
 // The clipboard text of the current Monte Carlo Simulation, measured on the surface.
 std::string MonteCarloOutputText(const Surface& surface);
+// Draws the current Monte Carlo Simulation: title, the plan, the estimates, with rules. On the
+// printer it is centred across the page; the output window's picture grows to it.
+void PrintMonteCarloOutput(Surface& surface);

@@ -7,22 +7,18 @@
 #include "forms/SessionWindows.h"
 #include "output/DIMGNRL.h"
 #include "output/DIMPRINTCOPY.h"
+#include "output/ScrolledPicture.h"
 #include "platform/Platform.h"
 #include "state/DIMGLOB.h"
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
 constexpr int TableButtonSlots = 1;
-constexpr int LayoutSlack = 10;  // pixels
 constexpr int HelpContextTableShown = 1021;
 constexpr int HelpContextEditTable = 1022;
 constexpr std::size_t MaxTitleLines = 16;
 constexpr int SmallestFontSize = 6, LargestFontSize = 28;
 constexpr int MaxColumnsListed = 10, MaxDecimalsListed = 8;
-
-int Px(int twips) { return twips / TwipsPerPixel; }
-int Twips(double pixels) { return static_cast<int>(std::lround(pixels * TwipsPerPixel)); }
 
 FrmTable* TableWindow(Integer winIndex) {
   if (winIndex < 1 || static_cast<std::size_t>(winIndex) >= TableForms.size()) return nullptr;
@@ -41,13 +37,14 @@ Integer ReadWholeNumber(const std::string& text) {
   return static_cast<Integer>(value);
 }
 
+
+}  // namespace
+
 void SetColumnControlsVisible(FrmEditTable& dialog, bool visible) {
   for (Control* c : {static_cast<Control*>(&dialog.lblCol), static_cast<Control*>(&dialog.cmbCol),
                      static_cast<Control*>(&dialog.lblDec), static_cast<Control*>(&dialog.cmbDec)})
     c->Visible = visible;
 }
-
-}  // namespace
 
 FrmTable* CurrentTableWindow() { return TableWindow(G.CurTableForm); }
 
@@ -58,60 +55,35 @@ void DrawTableWindow(FrmTable& window) {
   PrintTableOutput(picture);
 }
 
+namespace {
+
+ScrolledPicture Scrolled(FrmTable& window) {
+  return {window.ScaleWidth, window.ScaleHeight, window.PicTable, window.HScroll1, window.VScroll1};
+}
+
+}  // namespace
+
 void SetScrollBars(FrmTable& window, double pictureWidth, double pictureHeight) {
-  window.PicTable.Width = Twips(pictureWidth);
-  window.PicTable.Height = Twips(pictureHeight);
-  const int pictureW = Px(window.PicTable.Width), pictureH = Px(window.PicTable.Height);
-  window.VScroll1.Min = 0;
-  window.VScroll1.Max = -pictureH;
-  window.VScroll1.Visible = Px(window.ScaleHeight) < pictureH + Px(window.HScroll1.Height);
-  window.HScroll1.Min = 0;
-  window.HScroll1.Max = -pictureW;
-  window.HScroll1.Visible = Px(window.ScaleWidth) < pictureW + Px(window.VScroll1.Width);
+  SetScrollRanges(Scrolled(window), pictureWidth, pictureHeight);
 }
 
 void MoveTableControls(FrmTable& window) {
-  const int W = Px(window.ScaleWidth), H = Px(window.ScaleHeight);
-  const int bw = Px(window.cmdEditTable.Width), bh = Px(window.cmdEditTable.Height);
-  ScrollBar& v = window.VScroll1;
-  ScrollBar& h = window.HScroll1;
-  v.Left = window.ScaleWidth - v.Width;
-  v.Top = 0;
-  v.Height = std::max(H - bh, 0) * TwipsPerPixel;
-  v.Visible = Px(h.Height) + Px(window.PicTable.Height) > H;
-  h.Left = 0;
-  h.Top = window.ScaleHeight - h.Height;
-  h.Width = std::max(W - TableButtonSlots * bw, 0) * TwipsPerPixel;
-  h.Visible = Px(v.Width) + Px(window.PicTable.Width) + LayoutSlack > W;
-  const int right = Px(v.Left + v.Width);
-  window.cmdEditTable.Top = (H - bh) * TwipsPerPixel;
-  window.cmdEditTable.Left = std::max(right - bw, 0) * TwipsPerPixel;
+  const int right = PlaceScrollBars(Scrolled(window), window.cmdEditTable, TableButtonSlots);
+  PlaceBottomButton(Scrolled(window), window.cmdEditTable, right, 1);
 }
 
 void frmTable_Resize(Integer winIndex, int innerWidth, int innerHeight) {
   FrmTable* window = TableWindow(winIndex);
   if (window == nullptr) return;
-  window->ScaleWidth = innerWidth;
-  window->ScaleHeight = innerHeight;
-  MoveTableControls(*window);
-  window->HScroll1.Value = 0;
-  HScroll1_Change(winIndex, 0);
-  window->VScroll1.Value = 0;
-  VScroll1_Change(winIndex, 0);
+  ResizeScrolledPicture(Scrolled(*window), innerWidth, innerHeight, [window] { MoveTableControls(*window); });
 }
 
 void HScroll1_Change(Integer winIndex, int value) {
-  if (FrmTable* window = TableWindow(winIndex)) {
-    window->HScroll1.Value = value;
-    window->PicTable.Left = value * TwipsPerPixel;
-  }
+  if (FrmTable* window = TableWindow(winIndex)) ScrollHorizontally(Scrolled(*window), value);
 }
 
 void VScroll1_Change(Integer winIndex, int value) {
-  if (FrmTable* window = TableWindow(winIndex)) {
-    window->VScroll1.Value = value;
-    window->PicTable.Top = value * TwipsPerPixel;
-  }
+  if (FrmTable* window = TableWindow(winIndex)) ScrollVertically(Scrolled(*window), value);
 }
 
 void cmdEditTable_Click(Integer winIndex) {
@@ -125,21 +97,26 @@ void TableWindowActivated(Integer winIndex) {
   window->HelpContextID = HelpContextTableShown;
 }
 
-void EditTable(FrmTable& window) {
+bool RunFormatDialog(const std::string& caption, int helpContext, bool tableControls) {
   if (!frmEditTable.Loaded) frmEditTable_Load();
   ShowFontSettings(frmEditTable);
   ShowTitleLines(frmEditTable);
-  frmEditTable.cmbCol.Text = std::to_string(G.TableColumns);
-  frmEditTable.cmbDec.Text = std::to_string(G.TableDecimals);
-  SetColumnControlsVisible(frmEditTable, true);
-  frmEditTable.Caption = "Edit Table";
-  frmEditTable.HelpContextID = HelpContextEditTable;
+  if (tableControls) {
+    frmEditTable.cmbCol.Text = std::to_string(G.TableColumns);
+    frmEditTable.cmbDec.Text = std::to_string(G.TableDecimals);
+  }
+  SetColumnControlsVisible(frmEditTable, tableControls);
+  frmEditTable.Caption = caption;
+  frmEditTable.HelpContextID = helpContext;
   frmEditTable.Visible = true;
   platform().ShowModal(frmEditTable);
-  if (IsTrue(G.AbortFlag)) {
-    G.AbortFlag = FalseFlag;
-    return;
-  }
+  if (!IsTrue(G.AbortFlag)) return true;
+  G.AbortFlag = FalseFlag;
+  return false;
+}
+
+void EditTable(FrmTable& window) {
+  if (!RunFormatDialog("Edit Table", HelpContextEditTable, true)) return;
   // Fewer than one column per block cannot be laid out.
   G.TableColumns = std::max<Integer>(ReadWholeNumber(frmEditTable.cmbCol.Text), 1);
   G.TableDecimals = ReadWholeNumber(frmEditTable.cmbDec.Text);

@@ -1,6 +1,8 @@
 #pragma once
 // The Table window (its picture moved by two scroll bars, the "Edit Table" button) and the
 // format dialog frmEditTable with the font and title helpers that the graph dialog shares.
+#include <string>
+
 #include "forms/FrmEditTable.h"
 #include "forms/FrmTable.h"
 #include "state/Types.h"
@@ -28,8 +30,15 @@ void cmdEditTable_Click(Integer winIndex);
 // The window became active for its session: laid out again, its help context re-activated.
 void TableWindowActivated(Integer winIndex);
 
+// Shows frmEditTable modally with the output font and title, and for a table its columns and
+// decimals; false (AbortFlag cleared) when it was cancelled.
+bool RunFormatDialog(const std::string& caption, int helpContext, bool tableControls);
+
 // Runs the format dialog for the current table and redraws it unless cancelled.
 void EditTable(FrmTable& window);
+
+// The column and decimal controls, which only a table's dialog shows.
+void SetColumnControlsVisible(FrmEditTable& dialog, bool visible);
 
 // Font and title helpers of the format dialogs.
 void FillFontLists(FormatDialog& dialog);

@@ -65,6 +65,19 @@ class Platform {
   virtual std::vector<std::string> ScreenFonts() { return {}; }
   // The surface of a new picture box; a character surface unless the platform draws pictures.
   virtual std::unique_ptr<Surface> NewPicture();
+
+  // The clipboard: emptied, then given a rich-text document (with a plain text beside it for
+  // readers without rich text) or the picture of a picture box.
+  virtual void ClearClipboard() {}
+  virtual void SetClipboardRichText(const std::string& /*rtf*/, const std::string& /*plain*/) {}
+  virtual void SetClipboardPicture(PictureBox& /*picture*/) {}
+
+  // The printer: shows the print dialog (its copies go to the printer) and starts a document.
+  // Returns the page to draw on, in its own pixels until a scale is set, or nullptr when the
+  // dialog was cancelled or the printer cannot be used.
+  virtual Surface* StartPrinterDocument() { return nullptr; }
+  // Ends the document started last, which sends it to the printer.
+  virtual void EndPrinterDocument() {}
 };
 
 // The surface of a picture box, made by the platform on first use.

@@ -5,7 +5,7 @@
 #include <string>
 
 // Units of the surface's coordinates until a user coordinate system is set.
-enum class ScaleUnit { Twips, Pixels, Characters };
+enum class ScaleUnit { Twips, Pixels, Characters, Millimetres };
 
 // Line styles of the classic drawing model.
 enum class LineStyle { Solid, Dash, Dot, DashDot, DashDotDot };

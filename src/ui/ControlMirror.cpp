@@ -9,10 +9,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QPixmap>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "ui/QtSurface.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -145,4 +148,28 @@ void MirrorControl(QLineEdit& edit, TextBox& box) {
     box.FocusRequested = false;
     edit.setFocus();
   }
+}
+
+void MirrorControl(QScrollBar& bar, const ScrollBar& control, int pageStep) {
+  MirrorControl(static_cast<QWidget&>(bar), control);
+  const QSignalBlocker blocker(bar);
+  bar.setRange(std::min(-control.Min, -control.Max), std::max(-control.Min, -control.Max));
+  bar.setPageStep(std::max(1, pageStep));
+  bar.setValue(-control.Value);
+}
+
+void MirrorControl(QLabel& label, const PictureBox& picture) {
+  // The picture may have been redrawn in place. It is copied only then: a table of many z values
+  // is a picture of hundreds of megabytes, too much to copy on every event. The label remembers
+  // which surface and which drawing it shows.
+  if (const auto* surface = dynamic_cast<const QtSurface*>(picture.Picture.get())) {
+    const auto shownSurface = reinterpret_cast<quintptr>(surface);
+    if (label.property("shownSurface").value<quintptr>() != shownSurface ||
+        label.property("shownDrawings").value<quint64>() != surface->Drawings()) {
+      label.setPixmap(QPixmap::fromImage(surface->Image()));
+      label.setProperty("shownSurface", QVariant::fromValue(shownSurface));
+      label.setProperty("shownDrawings", QVariant::fromValue(surface->Drawings()));
+    }
+  }
+  MirrorControl(static_cast<QWidget&>(label), picture);
 }

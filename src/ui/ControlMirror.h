@@ -15,6 +15,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QScrollBar;
 class QWidget;
 
 void MirrorControl(QWidget& widget, const Control& control);
@@ -34,3 +35,8 @@ void MirrorControl(QFrame& rule, const Line& control);
 // A text box: its text (a corrected text keeps the cursor where the removed characters were),
 // place, state and background; a focus request of the core moves the keyboard focus there.
 void MirrorControl(QLineEdit& edit, TextBox& box);
+// A bar whose core values run from 0 down to minus the picture's size (Qt's run up from 0);
+// a page is pageStep pixels.
+void MirrorControl(QScrollBar& bar, const ScrollBar& control, int pageStep);
+// The drawing of a picture the platform draws (a Qt surface), its place and size.
+void MirrorControl(QLabel& label, const PictureBox& picture);

@@ -1,7 +1,10 @@
 #include "ui/QtPlatform.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QMimeData>
+#include <QPrintDialog>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QMdiArea>
@@ -13,6 +16,7 @@
 #include <algorithm>
 
 #include "graphfile/GraphFile.h"
+#include "graphfile/PrintFile.h"
 #include "ui/HelpViewer.h"
 #include "ui/Preferences.h"
 #include "ui/QtSurface.h"
@@ -239,4 +243,43 @@ std::string QtPlatform::GetSaveFileName(const std::string& filter, int filterInd
 
 std::string QtPlatform::WriteGraphPicture(const std::string& path, int width, int height) {
   return WriteGraphFile(path, width, height);
+}
+
+void QtPlatform::ClearClipboard() { QGuiApplication::clipboard()->clear(); }
+
+void QtPlatform::SetClipboardRichText(const std::string& rtf, const std::string& plain) {
+  auto* data = new QMimeData;
+  const QByteArray document = QByteArray::fromStdString(rtf);
+  // The names word processors on Linux look for rich text under.
+  for (const char* type : {"text/rtf", "text/richtext", "application/rtf"}) data->setData(type, document);
+  data->setText(QStr(plain));
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void QtPlatform::SetClipboardPicture(PictureBox& picture) {
+  if (const auto* surface = dynamic_cast<const QtSurface*>(picture.Picture.get()))
+    QGuiApplication::clipboard()->setImage(surface->Image());
+}
+
+bool QtPlatform::AskPrinter(QPrinter& target) {
+  QPrintDialog dialog(&target, dialogParent);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+Surface* QtPlatform::StartPrinterDocument() {
+  if (!printer) {
+    printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setResolution(PrinterResolution);
+  }
+  document.reset();
+  if (!AskPrinter(*printer)) return nullptr;
+  auto started = std::make_unique<QtPrintDocument>(*printer);
+  if (!static_cast<QtSurface&>(started->Page()).Painter().isActive()) return nullptr;
+  document = std::move(started);
+  return &document->Page();
+}
+
+void QtPlatform::EndPrinterDocument() {
+  if (document) document->End();
+  document.reset();
 }

@@ -7,6 +7,8 @@
 #include "platform/Platform.h"
 
 class QMdiArea;
+class QPrinter;
+class PrintDocument;
 class QWidget;
 class HelpViewer;
 
@@ -32,6 +34,11 @@ class QtPlatform : public Platform {
   std::vector<std::string> ScreenFonts() override;
   std::string WriteGraphPicture(const std::string& path, int width, int height) override;
   std::unique_ptr<Surface> NewPicture() override;
+  void ClearClipboard() override;
+  void SetClipboardRichText(const std::string& rtf, const std::string& plain) override;
+  void SetClipboardPicture(PictureBox& picture) override;
+  Surface* StartPrinterDocument() override;
+  void EndPrinterDocument() override;
 
   // Message boxes are modal to this window (the main window once it exists).
   void SetDialogParent(QWidget* parent) { dialogParent = parent; }
@@ -48,6 +55,8 @@ class QtPlatform : public Platform {
   // The modal box itself; returns the button pressed.
   virtual MsgAnswer AskUser(const std::string& text, MsgButtons buttons, MsgIcon icon,
                             const std::string& title);
+  // The print dialog on the printer; true when the user chose to print.
+  virtual bool AskPrinter(QPrinter& printer);
 
  private:
   std::function<void()> beforeMessage;
@@ -55,4 +64,7 @@ class QtPlatform : public Platform {
   QMdiArea* mdiArea = nullptr;
   std::map<const Form*, std::function<void()>> modalShows;
   std::unique_ptr<HelpViewer> help;
+  // Kept between jobs, so the dialog offers the last choices again.
+  std::unique_ptr<QPrinter> printer;
+  std::unique_ptr<PrintDocument> document;
 };

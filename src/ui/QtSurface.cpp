@@ -11,6 +11,7 @@
 namespace {
 
 constexpr double TwipsPerInch = 1440;
+constexpr double MillimetresPerInch = 25.4;
 // The classic character unit: 120 twips wide, 240 twips high.
 constexpr double CharacterTwipsX = 120;
 constexpr double CharacterTwipsY = 240;
@@ -67,6 +68,7 @@ double QtSurface::PixelsPerUnitX() const {
   switch (unit) {
     case ScaleUnit::Twips: return device->logicalDpiX() / TwipsPerInch;
     case ScaleUnit::Characters: return device->logicalDpiX() * CharacterTwipsX / TwipsPerInch;
+    case ScaleUnit::Millimetres: return device->logicalDpiX() / MillimetresPerInch;
     case ScaleUnit::Pixels: break;
   }
   return 1;
@@ -77,6 +79,7 @@ double QtSurface::PixelsPerUnitY() const {
   switch (unit) {
     case ScaleUnit::Twips: return device->logicalDpiY() / TwipsPerInch;
     case ScaleUnit::Characters: return device->logicalDpiY() * CharacterTwipsY / TwipsPerInch;
+    case ScaleUnit::Millimetres: return device->logicalDpiY() / MillimetresPerInch;
     case ScaleUnit::Pixels: break;
   }
   return 1;

@@ -17,10 +17,12 @@
 #include "forms/FrmEditGraph.h"
 #include "forms/FrmShowIntPar.h"
 #include "forms/FrmEditTable.h"
+#include "forms/FrmOutput.h"
 #include "forms/FrmShowPar.h"
 #include "forms/FrmShowSmp.h"
 #include "forms/FrmSplash.h"
 #include "forms/SessionWindows.h"
+#include "output/ClipboardPrint.h"
 #include "state/DIMGLOB.h"
 #include "state/MainWindowEvents.h"
 #include "state/SessionWindowEvents.h"
@@ -33,6 +35,7 @@
 #include "ui/frmCalc.h"
 #include "ui/frmEditGraph.h"
 #include "ui/frmEditTable.h"
+#include "ui/frmOutput.h"
 #include "ui/frmGraph.h"
 #include "ui/frmMonte.h"
 #include "ui/frmShowIntPar.h"
@@ -72,7 +75,9 @@ Integer WindowCount(Integer kind) {
 
 void PickTest(Integer index) { mnuTest_Click(index); }
 void PickDistribution(Integer index) { mnuPar_Click(index); }
-void EditMenuClick(Integer) {}  // Copy comes with the clipboard output
+void EditMenuClick(Integer index) {
+  if (index == 0) EditCopy();
+}
 
 }  // namespace
 
@@ -86,7 +91,8 @@ FrmMainWindow::FrmMainWindow(QtPlatform& qtPlatform)
       splash(new FrmSplashWindow(this)),
       aboutBox(new FrmAboutBoxDialog(this)),
       planningFigure(new QLabel),
-      editGraph(new FrmEditGraphDialog(this)) {
+      editGraph(new FrmEditGraphDialog(this)),
+      outputWindow(new FrmOutputDialog(this)) {
   instance = this;
   setWindowIcon(ApplicationIcon());
   setCentralWidget(mdiArea);
@@ -101,6 +107,7 @@ FrmMainWindow::FrmMainWindow(QtPlatform& qtPlatform)
   platform.RegisterModal(&frmAboutBox, [this] { aboutBox->ShowModal(); });
   platform.RegisterModal(&frmEditGraph, [this] { editGraph->ShowModal(); });
   platform.RegisterModal(&frmEditTable, [this] { editTable->ShowModal(); });
+  platform.RegisterModal(&frmOutput, [this] { outputWindow->ShowModal(); });
 
   BuildMenu(frmMain.mnuFile, FileMenuClick);
   BuildMenu(frmMain.mnuEdit, EditMenuClick);
@@ -130,6 +137,7 @@ FrmMainWindow::~FrmMainWindow() {
   platform.RegisterModal(&frmAboutBox, [] {});
   platform.RegisterModal(&frmEditGraph, [] {});
   platform.RegisterModal(&frmEditTable, [] {});
+  platform.RegisterModal(&frmOutput, [] {});
 }
 
 void FrmMainWindow::AfterEvent() {

@@ -22,6 +22,7 @@ class FrmShowSmpWindow;
 class FrmShowIntParWindow;
 class FrmShowParWindow;
 class FrmEditTableDialog;
+class FrmOutputDialog;
 class FrmSplashWindow;
 class FrmAboutBoxDialog;
 class FrmEditGraphDialog;
@@ -45,6 +46,7 @@ class FrmMainWindow : public QMainWindow {
   FrmShowIntParWindow* InterimWindow() const { return interim; }
   FrmShowParWindow* ParameterWindow() const { return parameters; }
   FrmEditTableDialog* EditTableDialog() const { return editTable; }
+  FrmOutputDialog* OutputDialog() const { return outputWindow; }
   FrmSplashWindow* SplashWindow() const { return splash; }
   FrmAboutBoxDialog* AboutBox() const { return aboutBox; }
   // The status bar's figure to plan with after a sample size was solved.
@@ -84,6 +86,7 @@ class FrmMainWindow : public QMainWindow {
   QStringList listedTitles;
   QMdiSubWindow* listedActive = nullptr;
   FrmEditGraphDialog* editGraph;
+  FrmOutputDialog* outputWindow;
   std::map<const Menu*, QMenu*> menus;
   std::map<std::pair<const Menu*, int>, QAction*> actions;
   std::map<std::pair<Integer, Integer>, SessionSubWindow*> sessionViews;

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -11,7 +10,6 @@
 #include "output/TableWindows.h"
 #include "state/DIMGLOB.h"
 #include "ui/ControlMirror.h"
-#include "ui/QtSurface.h"
 #include "ui/Twips.h"
 #include "ui/frmMain.h"
 
@@ -47,29 +45,14 @@ FrmTableWindow::FrmTableWindow(Integer windowIndex)
 
 FrmTable& FrmTableWindow::Table() const { return TableForms[WinIndex()]; }
 
-void FrmTableWindow::MirrorBar(QScrollBar& bar, const ScrollBar& control) {
-  MirrorControl(static_cast<QWidget&>(bar), control);
-  bar.setRange(std::min(-control.Min, -control.Max), std::max(-control.Min, -control.Max));
-  bar.setPageStep(std::max(1, bar.orientation() == Qt::Horizontal ? client->width() : client->height()));
-  bar.setValue(-control.Value);
-}
-
 void FrmTableWindow::Mirror() {
   if (FormState() == nullptr) return;
   SessionSubWindow::Mirror();
   FrmTable& form = Table();
   mirroring = true;
-  // The picture may have been redrawn in place. It is copied only then: a table of many z
-  // values is a picture of hundreds of megabytes, too much to copy on every event.
-  if (const auto* surface = dynamic_cast<const QtSurface*>(form.PicTable.Picture.get());
-      surface != nullptr && (surface != shownSurface || surface->Drawings() != shownDrawings)) {
-    picTable->setPixmap(QPixmap::fromImage(surface->Image()));
-    shownSurface = surface;
-    shownDrawings = surface->Drawings();
-  }
   MirrorControl(*picTable, form.PicTable);
-  MirrorBar(*hScroll, form.HScroll1);
-  MirrorBar(*vScroll, form.VScroll1);
+  MirrorControl(*hScroll, form.HScroll1, client->width());
+  MirrorControl(*vScroll, form.VScroll1, client->height());
   MirrorControl(*cmdEditTable, form.cmdEditTable);
   hScroll->raise();
   vScroll->raise();

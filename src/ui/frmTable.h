@@ -7,7 +7,6 @@
 class QLabel;
 class QPushButton;
 class QScrollBar;
-class QtSurface;
 
 class FrmTableWindow : public SessionSubWindow {
   Q_OBJECT
@@ -27,13 +26,10 @@ class FrmTableWindow : public SessionSubWindow {
 
  private:
   FrmTable& Table() const;
-  void MirrorBar(QScrollBar& bar, const ScrollBar& control);
 
   QLabel* picTable;
   QScrollBar* hScroll;
   QScrollBar* vScroll;
   QPushButton* cmdEditTable;
   bool mirroring = false;
-  const QtSurface* shownSurface = nullptr;
-  quint64 shownDrawings = 0;
 };

@@ -54,7 +54,9 @@ struct Drawing {
 // a line (pixels of a small font on screen).
 Drawing Draw(double width, double height, bool printer = false, int scale = 1) {
   RecordingSurface surface(7.0 * scale, 14.0 * scale, printer);
-  surface.Resize(width, height);
+  // A printer page is not resized: its size is set as the printer reports it.
+  surface.width = width;
+  surface.height = height;
   surface.SetLineWidth(printer ? 2 : 1);
   surface.ops.clear();
   DrawGraph(surface);

@@ -9,16 +9,6 @@
 
 namespace {
 
-// A user who answers the modal format dialog.
-class DialogPlatform : public RecordingPlatform {
- public:
-  void ShowModal(Form& form) override {
-    RecordingPlatform::ShowModal(form);
-    if (answer) answer();
-  }
-  std::function<void()> answer;
-};
-
 class TableWindow : public TableLayout {
  protected:
   void SetUp() override {

@@ -1,10 +1,13 @@
 #pragma once
 // A platform for tests: answers message boxes from a script and keeps every message shown.
 #include <deque>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Platform.h"
+#include "support/RecordingSurface.h"
 
 struct HelpShown {
   std::string helpFile;
@@ -54,6 +57,23 @@ class RecordingPlatform : public Platform {
   std::string GetSaveFileName(const std::string& filter, int filterIndex,
                               const std::string& proposedName) override;
   std::vector<std::string> ScreenFonts() override { return fonts; }
+  void ClearClipboard() override { ++clipboardClears; clipboardRtf.clear(); clipboardPlain.clear(); clipboardPicture = nullptr; }
+  void SetClipboardRichText(const std::string& rtf, const std::string& plain) override {
+    clipboardRtf = rtf;
+    clipboardPlain = plain;
+  }
+  void SetClipboardPicture(PictureBox& picture) override { clipboardPicture = &picture; }
+  // The print dialog answers from printerCancels; the page is a fresh recording printer page
+  // of printerWidth x printerHeight twips, one character and one line 1 unit each.
+  Surface* StartPrinterDocument() override {
+    ++printDialogs;
+    if (printerCancels) return nullptr;
+    printerPage = std::make_unique<RecordingSurface>(1, 1, true);
+    printerPage->width = printerWidth;
+    printerPage->height = printerHeight;
+    return printerPage.get();
+  }
+  void EndPrinterDocument() override { ++documentsEnded; }
   std::string WriteGraphPicture(const std::string& path, int width, int height) override {
     picturesWritten.push_back({path, width, height});
     return pictureFailure;
@@ -72,4 +92,22 @@ class RecordingPlatform : public Platform {
   std::vector<PictureWritten> picturesWritten;
   std::string pictureFailure;  // what WriteGraphPicture answers
   std::vector<std::string> fonts;  // the screen fonts
+  int clipboardClears = 0;
+  std::string clipboardRtf, clipboardPlain;
+  PictureBox* clipboardPicture = nullptr;
+  bool printerCancels = false;
+  double printerWidth = 1000, printerHeight = 2000;
+  int printDialogs = 0;
+  int documentsEnded = 0;
+  std::unique_ptr<RecordingSurface> printerPage;  // the last document's page
+};
+
+// A user who answers the modal dialogs: answer runs once the dialog is shown.
+class DialogPlatform : public RecordingPlatform {
+ public:
+  void ShowModal(Form& form) override {
+    RecordingPlatform::ShowModal(form);
+    if (answer) answer();
+  }
+  std::function<void()> answer;
 };

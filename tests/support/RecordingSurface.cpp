@@ -95,8 +95,11 @@ void RecordingSurface::Clear() {
 }
 
 void RecordingSurface::Resize(double w, double h) {
-  width = w;
-  height = h;
+  // A printer page keeps its size.
+  if (!printer) {
+    width = w;
+    height = h;
+  }
   DrawnOp op = Op(DrawnOp::Kind::Resize);
   op.x2 = w;
   op.y2 = h;

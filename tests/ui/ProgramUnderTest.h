@@ -31,6 +31,8 @@ class ProgramUnderTest {
     platform.answers.clear();
     platform.onMessage = nullptr;
     platform.fileName.clear();
+    platform.printToPdf.clear();
+    platform.printDialogs = 0;
     StartUp();
     window = std::make_unique<FrmMainWindow>(platform);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));

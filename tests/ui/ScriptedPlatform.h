@@ -3,6 +3,7 @@
 // and file dialogs that return a scripted name.
 #include <QCoreApplication>
 #include <QDir>
+#include <QPrinter>
 #include <deque>
 #include <functional>
 #include <string>
@@ -33,7 +34,18 @@ class ScriptedPlatform : public QtPlatform {
   std::string GetSaveFileName(const std::string&, int, const std::string&) override { return fileName; }
   std::string GetOpenFileName(const std::string&, int, const std::string&) override { return fileName; }
 
+  // The print dialog: cancelled while printToPdf is empty, otherwise printing into that file.
+  bool AskPrinter(QPrinter& printer) override {
+    ++printDialogs;
+    if (printToPdf.empty()) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(printToPdf));
+    return true;
+  }
+
   std::vector<Shown> messages;
+  std::string printToPdf;
+  int printDialogs = 0;
   std::deque<MsgAnswer> answers;
   std::function<void()> onMessage;  // runs while a box is open, to look at the windows then
   std::string fileName;             // what the file dialogs return ("" is Cancel)
