@@ -255,7 +255,7 @@ bool DesignSimulates() {
   bool simulates = family != nullptr &&
                    (IsTrue(G.SimConfInterval) ? HasIntervalRoles(*family) : HasTestRoles(*family)) &&
                    (family->simApplies == nullptr || family->simApplies());
-  if (!simulates) Refuse("This design cannot be simulated yet: there is no simulation for it.");
+  if (!simulates) Refuse("Simulation is not available for this design.");
   return simulates;
 }
 

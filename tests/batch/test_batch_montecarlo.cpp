@@ -82,7 +82,7 @@ TEST_F(BatchMonteCarlo, RefusedPlansAndDesignsExitThreeWithTheirMessage) {
   sdTest.LastPar = 5;  // the two-sample standard-deviation test has positions 0 to 5
   const BatchResult r = Run({FileWith(sdTest, "sd.dim")});
   EXPECT_EQ(r.status, 3);
-  EXPECT_EQ(r.err, "message: This design cannot be simulated yet: there is no simulation for it.\n");
+  EXPECT_EQ(r.err, "message: Simulation is not available for this design.\n");
 }
 
 TEST_F(BatchMonteCarlo, WrongArgumentsExitTwo) {

@@ -216,7 +216,7 @@ TEST_F(Simulation, DesignsWithoutSimulationSayItAtOk) {
     const Long before = SimNo;
     Run(100);
     ASSERT_EQ(platform.messages.size(), 1u) << c.entry;
-    EXPECT_EQ(platform.messages[0].text, "This design cannot be simulated yet: there is no simulation for it.");
+    EXPECT_EQ(platform.messages[0].text, "Simulation is not available for this design.");
     EXPECT_EQ(SimNo, before);
     EXPECT_FALSE(IsTrue(G.Busy));
     EXPECT_TRUE(Window().txtHide.Visible);
