@@ -1,4 +1,5 @@
-// Simulated trials per second of the unpaired t-test at three analyses (20, 40 and 60 per group
+// Simulated trials per second of the log-rank time design at 200 patients per group, and of
+// the unpaired t-test at three analyses (20, 40 and 60 per group
 // at the final one, equal steps, the proposed plan at alpha 0.05, difference 0.5 with standard
 // deviation 1), under H0 and under H1, beside the deviates per second of NormalRandom. A trial
 // is one hypothesis's run of a simulation; it draws at most 2 x (final size) deviates.
@@ -24,6 +25,22 @@ void Type(TextBox& box, const std::string& text) {
   IntParText_Change(box);
 }
 
+// The plan read, every analysis at level 0.05 without early acceptance, the counters cleared
+// and the family set up, as OK leaves it before the first trial.
+void StartRun(int analyses) {
+  ReadAnalysisPlan();
+  const std::size_t k = static_cast<std::size_t>(analyses);
+  G.RejectH0P.assign(k + 1, 0.05f);
+  G.AcceptH0P.assign(k + 1, 1.0f);
+  G.AcceptH0P[k] = G.RejectH0P[k];
+  G.SimCountA.assign(k + 2, 0);
+  G.SimCountB.assign(k + 2, 0);
+  G.SimCountC.assign(k + 1, 0);
+  G.SimCountD.assign(k + 1, 0);
+  SimSetup();
+  SeedRandom(1);
+}
+
 // A Monte Carlo session of the design with its plan read and the family set up, as OK leaves
 // it before the first trial.
 void PrepareRun(int perGroup) {
@@ -40,22 +57,12 @@ void PrepareRun(int perGroup) {
     Type(f.txtSize1[a], std::to_string(perGroup * (a + 1) / 3));
     Type(f.txtSize2[a], "1");
   }
-  ReadAnalysisPlan();
-  G.RejectH0P.assign(4, 0.05f);
-  G.AcceptH0P.assign(4, 1.0f);
-  G.AcceptH0P[3] = G.RejectH0P[3];
-  G.SimCountA.assign(5, 0);
-  G.SimCountB.assign(5, 0);
-  G.SimCountC.assign(4, 0);
-  G.SimCountD.assign(4, 0);
-  SimSetup();
-  SeedRandom(1);
+  StartRun(3);
 }
 
-void BM_TTestTrials(benchmark::State& state) {
-  const auto perGroup = static_cast<int>(state.range(0));
+// Trials of the prepared run under the hypothesis of the benchmark's second argument.
+void RunTrials(benchmark::State& state) {
   const auto hypothesis = static_cast<Integer>(state.range(1));
-  PrepareRun(perGroup);
   Single p = 0;
   for (auto _ : state) {
     G.CurAnalysis = 0;
@@ -65,7 +72,50 @@ void BM_TTestTrials(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   state.SetLabel(hypothesis == 0 ? "H0" : "H1");
 }
+
+void BM_TTestTrials(benchmark::State& state) {
+  PrepareRun(static_cast<int>(state.range(0)));
+  RunTrials(state);
+}
 BENCHMARK(BM_TTestTrials)->ArgsProduct({{20, 40, 60}, {0, 1}});
+
+// The common value row with the label (accelerator removed) gets the text.
+void TypeCommon(const std::string& label, const std::string& text) {
+  FrmShowIntPar& f = frmShowIntPar;
+  for (int row = 0; row <= G.OutputLineCount; ++row) {
+    std::string caption = f.lblParName[row].Caption;
+    std::erase(caption, '&');
+    if (caption == label) return Type(f.txtParValue[row], text);
+  }
+}
+
+// The log-rank time design (hazards 0.3 and 0.2, losses 0.1, recruitment over 3, one analysis
+// at 5) with perGroup patients per group: one trial draws 3 times per patient and sorts them.
+void PrepareLogRankRun(int perGroup) {
+  StartUp();
+  Integer newMonteCarlo = FileNewMonteCarlo;
+  FileCommand(newMonteCarlo);
+  mnuTest_Click(TestLogRank);
+  MarkSelected(frmShowSmp.optInterim, 0);
+  MarkSelected(frmShowSmp.optIntPar[0], 0);
+  optIntPar_Click(0, 0);
+  cmdOK_Click();
+  TypeCommon("H1: Hazard Rate 1", "0.3");
+  TypeCommon("H1: Hazard Rate 2", "0.2");
+  TypeCommon("Loss Rate 1", "0.1");
+  TypeCommon("Recruiting Time", "3");
+  TypeCommon("Recruiting Rate", "0");
+  TypeCommon("Sample Size 1", std::to_string(perGroup));
+  TypeCommon("Sample Size 2 / Sample Size 1", "1");
+  Type(frmShowIntPar.txtSize1[0], "5");
+  StartRun(1);
+}
+
+void BM_LogRankTrials(benchmark::State& state) {
+  PrepareLogRankRun(static_cast<int>(state.range(0)));
+  RunTrials(state);
+}
+BENCHMARK(BM_LogRankTrials)->ArgsProduct({{200}, {0, 1}});
 
 // The deviates alone, drawn as the t generator draws them (one sample's increment per call).
 void BM_NormalRandomDeviates(benchmark::State& state) {

@@ -19,6 +19,9 @@
 #include "procedures/proportions/MCNEMAR.h"
 #include "procedures/rank/RANKSUM.h"
 #include "procedures/rank/SIGNEDRANK.h"
+#include "procedures/survival/EVENTSLOGRANK.h"
+#include "procedures/survival/LIFETABLE.h"
+#include "procedures/survival/LOGRANK.h"
 #include "state/DIMGLOB.h"
 
 namespace {
@@ -34,9 +37,9 @@ const std::array<DesignEntry, LastTestMenuIndex + 1> TestProcedures{{
     {"&McNemar's test", McNemarOptions, &McNemarFamily, true, {}},
     {"&Chi2 test ", ChiSquareOptions, &ChiSquareFamily, true, {}},
     Separator,
-    {"&Life table (Mantel-Haenszel)", LifeTableOptions, nullptr, true, {}},
-    {"L&og rank test", LogRankOptions, nullptr, true, {}},
-    {"Log rank test (&No of Events)", EventsLogRankOptions, nullptr, false, {}},
+    {"&Life table (Mantel-Haenszel)", LifeTableOptions, &LifeTableFamily, true, {}},
+    {"L&og rank test", LogRankOptions, &LogRankFamily, true, {}},
+    {"Log rank test (&No of Events)", EventsLogRankOptions, &EventsLogRankFamily, false, {}},
     Separator,
     {"&Wilcoxon rank-sum test", RankSumOptions, &RankSumFamily, false, {}},
     {"Wilco&xon signed-rank test", SignedRankOptions, &SignedRankFamily, false, {}},

@@ -212,6 +212,7 @@ void OneSimulation(Single& p0, Single& p1) {
 Long Increment(const std::vector<Integer>& sizes, Integer a) { return sizes[a] - sizes[a - 1]; }
 
 void GenerateAnalysis(Integer a, Single effect) {
+  if (TimeDesign()) SimTrial.time = IntTime[a];
   SimFamily->simGenerate(Integer(Increment(IntSize1, a)), Integer(Increment(IntSize2, a)), effect,
                          SimParameters, SimTrial);
 }

@@ -95,6 +95,8 @@ void SeedRandom(std::uint64_t seed) { generator.Seed(seed); }
 
 Single UniformRandom() { return SeededGenerator().Next(); }
 
+Double ExponentialRandom() { return -std::log(Double(UniformRandom()) + 1e-10); }
+
 void NormalRandom() {
   UniformGenerator& uniform = SeededGenerator();
   std::vector<Single>& x = G.XValues;

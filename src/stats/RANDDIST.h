@@ -15,6 +15,8 @@ void SeedRandomFromTimer();
 void SeedRandom(std::uint64_t seed);
 // The next uniform number in [0, 1), a multiple of 2^-24.
 Single UniformRandom();
+// A standard exponential deviate, -ln(u + 1E-10) (the offset keeps u = 0 finite).
+Double ExponentialRandom();
 // Fills G.XValues(1 to its upper bound) with independent standard normal deviates by the cosine
 // member of the Box-Muller pair. XValues is used 1-based: element 0 is left alone, and a vector
 // of size d + 1 receives d deviates.

@@ -110,11 +110,11 @@ TEST_F(ApplyDesignTest, RefusedDesignSaysSoAndKeepsTheSessionsDesign) {
   const std::array<Integer, MaxPositions> parIndex = G.ParIndex;
   const Integer samples = G.NoOfSamples;
   const int helpContext = CalcForms[1].HelpContextID;
-  mnuTest_Click(TestLogRank);
+  mnuTest_Click(TestBioequivalence);
   SelectSamples(0);
   cmdOK_Click();
   ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_EQ(platform.messages[0].text, "The calculations for Log rank test are not available yet.");
+  EXPECT_EQ(platform.messages[0].text, "The calculations for Bioequivalence test are not available yet.");
   EXPECT_EQ(platform.messages[0].title, "");
   EXPECT_EQ(G.TestIndex, TestUnpairedT);
   EXPECT_EQ(G.TestName, "Student's unpaired t-test");

@@ -192,11 +192,11 @@ class CalculationTest : public QObject {
     for (int p = 0; p <= Ratio; ++p) texts << Field(p)->text();
     const QString head = View()->HeadLabel()->text();
 
-    program.Click(frmMain.mnuTest, 9);  // Log rank test
+    program.Click(frmMain.mnuTest, 16);  // Bioequivalence test
     cmdOK_Click();
     FrmMainWindow::AfterEvent();
     QCOMPARE(messages.size(), std::size_t{1});
-    QCOMPARE(messages[0].text, std::string("The calculations for Log rank test are not available yet."));
+    QCOMPARE(messages[0].text, std::string("The calculations for Bioequivalence test are not available yet."));
     QCOMPARE(messages[0].title, std::string(""));
     QCOMPARE(View()->HeadLabel()->text(), head);
     for (int p = 0; p <= Ratio; ++p) QCOMPARE(Field(p)->text(), texts[p]);
@@ -213,7 +213,7 @@ class CalculationTest : public QObject {
 
     // A new window without a design stays covered, with the same message.
     program.Click(frmMain.mnuFile, 0);
-    program.Click(frmMain.mnuTest, 9);
+    program.Click(frmMain.mnuTest, 16);
     cmdOK_Click();
     FrmMainWindow::AfterEvent();
     QCOMPARE(messages.size(), std::size_t{2});

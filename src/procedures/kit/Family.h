@@ -3,6 +3,8 @@
 // points at its family record (design/INITSMP); the dispatch (FamilyDispatch) and the Monte Carlo
 // engine only look the roles up there, so a new family is its own files, its row pointer and its
 // tests.
+#include <vector>
+
 #include "state/Types.h"
 
 // What a simulation set-up reads from the design's values, once per run.
@@ -22,6 +24,10 @@ struct SimWork {
   Single sumxy = 0;               // sum of the products of paired observations (pairs in 1, 2)
   Long covered = 0;               // the interval contained the true value (1) or not (0)
   Single width = 0;               // width of the interval
+  // Time designs: the study time of the current analysis, and per patient (sample 1 first) the
+  // calendar time of entry and the times from entry to the event and to loss to follow-up.
+  Double time = 0;
+  std::vector<Double> entry, event, loss;
 };
 
 struct Family {
