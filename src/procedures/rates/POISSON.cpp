@@ -46,32 +46,31 @@ Double LowReference(const PoissonExactTest& t) { return t.tails == 3 ? t.upper :
 bool HasUp(const PoissonExactTest& t) { return t.tails != 1 || !t.leftTail; }
 bool HasLow(const PoissonExactTest& t) { return t.tails != 1 || t.leftTail; }
 
-// The counts in force just above exposure u and where they next change. The upper count k holds
-// on (T_{k-1}, T_k], T_k = GammaQuantile(a, k) / r (P(X >= k) <= a while P(k, r T) <= a); the
-// lower count k on [S_k, S_{k+1}), S_k = GammaQuantile(1 - a, k + 1) / r.
-Region PieceAfter(const PoissonExactTest& t, Double u) {
-  constexpr int MaxCorrections = 8;  // the critical count and the quantile agree up to rounding
-  const Double a = TailLevel(t);
-  Region region;
+// Where the counts of a region next change. The upper count k holds on (T_{k-1}, T_k],
+// T_k = GammaQuantile(a, k) / r (P(X >= k) <= a while P(k, r T) <= a); the lower count k on
+// [S_k, S_{k+1}), S_k = GammaQuantile(1 - a, k + 1) / r.
+Double UpEnd(const PoissonExactTest& t, int up) {
+  return GammaQuantile(TailLevel(t), up) / UpReference(t);
+}
+Double LowEnd(const PoissonExactTest& t, int low) {
+  return GammaQuantile(1 - TailLevel(t), low + 2) / LowReference(t);
+}
+
+// The counts of the piece that starts at u, given counts found at u: a count whose piece ends
+// at u (up to rounding between the critical count and the quantile) moves on.
+void MoveToPieceAfter(const PoissonExactTest& t, Double u, Region& region) {
+  constexpr int MaxMoves = 8;
   region.end = std::numeric_limits<Double>::infinity();
-  if (HasUp(t)) {
-    const Double r = UpReference(t);
-    region.hasUp = true;
-    region.up = PoissonCriticalRight(r * u, a);
-    Double end = GammaQuantile(a, region.up) / r;
-    for (int i = 0; i < MaxCorrections && end <= u; ++i) end = GammaQuantile(a, ++region.up) / r;
+  if (region.hasUp) {
+    Double end = UpEnd(t, region.up);
+    for (int i = 0; i < MaxMoves && end <= u; ++i) end = UpEnd(t, ++region.up);
     region.end = MinDbl(region.end, end);
   }
-  if (HasLow(t)) {
-    const Double r = LowReference(t);
-    region.hasLow = true;
-    region.low = PoissonCriticalLeft(r * u, a);
-    Double end = GammaQuantile(1 - a, region.low + 2) / r;
-    for (int i = 0; i < MaxCorrections && end <= u; ++i)
-      end = GammaQuantile(1 - a, ++region.low + 2) / r;
+  if (region.hasLow) {
+    Double end = LowEnd(t, region.low);
+    for (int i = 0; i < MaxMoves && end <= u; ++i) end = LowEnd(t, ++region.low);
     region.end = MinDbl(region.end, end);
   }
-  return region;
 }
 
 Region RegionAt(const PoissonExactTest& t, Double x) {
@@ -107,6 +106,74 @@ Double PeakExposure(const PoissonExactTest& t, const Region& region) {
   return std::exp(logMean) / t.r1;
 }
 
+// An upper bound of the power anywhere on [u, v]: the counts never decrease as the exposure
+// grows, the upper tail falls with its count and rises with the mean, the lower tail the
+// reverse; so the upper count at u with the mean at v, and the lower count at v with the mean
+// at u, bound each tail (two one-sided tests: the smaller of the two).
+Double PowerBound(const PoissonExactTest& t, Double u, Double v) {
+  const Region atU = RegionAt(t, u), atV = RegionAt(t, v);
+  const Double up = atU.hasUp ? PoissonUpper(atU.up, t.r1 * v) : 0;
+  const Double low = atV.hasLow ? PoissonLower(atV.low, t.r1 * u) : 0;
+  return t.tails == 3 ? MinDbl(up, low) : up + low;
+}
+
+// The exposure from which on the power may reach `required`: from u, blocks whose bound stays
+// below it are passed over, the block doubling after each pass and halving (down to minStep)
+// where the bound reaches it. Saves walking the many pieces of a large count far below the answer.
+Double SkipWhereBelow(const PoissonExactTest& t, Double required, Double u, Double hi,
+                      Double minStep) {
+  constexpr int MaxTries = 400;
+  Double step = minStep;
+  for (int i = 0; i < MaxTries && u < hi; ++i) {
+    const Double v = MinDbl(u + step, hi);
+    if (PowerBound(t, u, v) < required) {
+      u = v;
+      step *= 2;
+    } else if (step <= minStep) {
+      break;
+    } else {
+      step = MaxDbl(minStep, step / 4);
+    }
+  }
+  return u;
+}
+
+}  // namespace
+
+namespace {
+
+// The power at m = 3, 4, ... in turn for the sample-size search: the critical counts never
+// decrease as the exposure grows, so they are carried and raised only as far as needed.
+class PoissonPowerSeries {
+ public:
+  explicit PoissonPowerSeries(const PoissonExactTest& t) : t_(t) {}
+  Double operator()(int m) {
+    if (!started_) {
+      region_ = RegionAt(t_, m);
+      started_ = true;
+    }
+    const Double a = TailLevel(t_), up0 = m * UpReference(t_), low0 = m * LowReference(t_);
+    // A count that has to move far (a large mean per unit) is searched afresh.
+    constexpr int MaxRaises = 32;
+    if (region_.hasUp) {
+      int raises = 0;
+      while (raises++ < MaxRaises && PoissonUpper(region_.up, up0) > a) ++region_.up;
+      if (raises > MaxRaises) region_.up = PoissonCriticalRight(up0, a);
+    }
+    if (region_.hasLow) {
+      int raises = 0;
+      while (raises++ < MaxRaises && PoissonLower(region_.low + 1, low0) <= a) ++region_.low;
+      if (raises > MaxRaises) region_.low = PoissonCriticalLeft(low0, a);
+    }
+    return RegionPower(t_, region_, m * t_.r1);
+  }
+
+ private:
+  PoissonExactTest t_;
+  Region region_;
+  bool started_ = false;
+};
+
 }  // namespace
 
 Double PoissonExactPower(const PoissonExactTest& t, Double x) {
@@ -117,9 +184,14 @@ Double PoissonExactExposure(const PoissonExactTest& t, Double required, Double l
   // Each piece holds one count; the walk's length is about the expected count at the answer.
   constexpr int MaxPieces = 200000;
   if (!(t.r1 > 0) || !(UpReference(t) > 0) || !(LowReference(t) > 0)) return -1;
+  // About one piece: the counts move by one per 1/r of exposure.
+  const Double minStep = 1 / (UpReference(t) + LowReference(t));
   Double u = MaxDbl(lo, 0);
   for (int piece = 0; piece < MaxPieces && u < hi; ++piece) {
-    const Region region = PieceAfter(t, u);
+    u = SkipWhereBelow(t, required, u, hi, minStep);
+    if (!(u < hi)) break;
+    Region region = RegionAt(t, u);
+    MoveToPieceAfter(t, u, region);
     if (RegionPower(t, region, t.r1 * u) >= required) return u;
     Double top = MinDbl(region.end, hi);
     if (t.tails == 3) {
@@ -358,7 +430,9 @@ void ExactInterval(Double& lo, Double& hi) {
   const TestSettings s = ReadTestSettings();
   const PoissonExactTest t = ExactTestOf(s, ReadRateValues());
   if (!HazardRates()) {
-    LimitExactSize(x, s.power, lo, hi, [t](int m) { return PoissonExactPower(t, m); });
+    // No size below the first block whose power bound reaches the target can reach it.
+    lo = MaxDbl(lo, std::floor(SkipWhereBelow(t, s.power, lo, hi, 1)));
+    LimitExactSize(x, s.power, lo, hi, PoissonPowerSeries(t));
     return;
   }
   const Double answer = PoissonExactExposure(t, s.power, lo, hi);
