@@ -37,6 +37,11 @@ Double RegionPower(const PoissonExactTest& t, const Region& region, Double mean)
   return power;
 }
 
+// The Poisson tails are accurate and fast for means up to about 1e7 (their passes grow like the
+// square root of the mean near the count); an exact test whose critical counts need larger null
+// means is not computed.
+constexpr Double LargestMean = 1e7;
+
 Double TailLevel(const PoissonExactTest& t) { return t.tails == 2 ? t.alpha / 2 : t.alpha; }
 
 // The references of the two regions: the upper count is set by H0 (or the left limit), the lower
@@ -104,6 +109,10 @@ Double PeakExposure(const PoissonExactTest& t, const Region& region) {
   const Double logMean =
       (LogGammaD(region.low + 1.0) - LogGammaD(Double(region.up))) / (region.low - region.up + 1);
   return std::exp(logMean) / t.r1;
+}
+
+Double LargestExposure(const PoissonExactTest& t) {
+  return LargestMean / MaxDbl(UpReference(t), LowReference(t));
 }
 
 // An upper bound of the power anywhere on [u, v]: the counts never decrease as the exposure
@@ -177,6 +186,7 @@ class PoissonPowerSeries {
 }  // namespace
 
 Double PoissonExactPower(const PoissonExactTest& t, Double x) {
+  if (!(x <= LargestExposure(t))) return std::numeric_limits<Double>::quiet_NaN();
   return RegionPower(t, RegionAt(t, x), x * t.r1);
 }
 
@@ -187,6 +197,7 @@ Double PoissonExactExposure(const PoissonExactTest& t, Double required, Double l
   // About one piece: the counts move by one per 1/r of exposure.
   const Double minStep = 1 / (UpReference(t) + LowReference(t));
   Double u = MaxDbl(lo, 0);
+  hi = MinDbl(hi, LargestExposure(t));
   for (int piece = 0; piece < MaxPieces && u < hi; ++piece) {
     u = SkipWhereBelow(t, required, u, hi, minStep);
     if (!(u < hi)) break;
@@ -430,6 +441,7 @@ void ExactInterval(Double& lo, Double& hi) {
   const TestSettings s = ReadTestSettings();
   const PoissonExactTest t = ExactTestOf(s, ReadRateValues());
   if (!HazardRates()) {
+    hi = MinDbl(hi, std::floor(LargestExposure(t)));
     // No size below the first block whose power bound reaches the target can reach it.
     lo = MaxDbl(lo, std::floor(SkipWhereBelow(t, s.power, lo, hi, 1)));
     LimitExactSize(x, s.power, lo, hi, PoissonPowerSeries(t));
