@@ -82,14 +82,14 @@ TEST_F(ApplyDesignTest, MonteCarloConfidenceIntervalIsSimulatedAsSuch) {
 }
 
 TEST_F(ApplyDesignTest, RefusedListStopsBeforeDescriptionAndLayout) {
-  mnuTest_Click(TestEventsLogRank);  // a design whose computations are open
+  mnuTest_Click(TestBioequivalence);  // a design whose computations are open
   cmdOK_Click();
   EXPECT_FALSE(IsTrue(G.AbortFlag));
   EXPECT_EQ(G.HeadText, "");
   const FrmCalc& w = CalcForms[1];
   EXPECT_TRUE(w.txtHide.Visible);
   EXPECT_EQ(w.cmdParLabel[0].Caption, "");
-  EXPECT_EQ(w.HelpContextID, 311);  // the menu's, not the design's
+  EXPECT_EQ(w.HelpContextID, 317);  // the menu's, not the design's
   EXPECT_FALSE(IsTrue(G.SessionFlags[1].Changed));
 }
 
@@ -147,12 +147,12 @@ TEST_F(ApplyDesignTest, RestoreSessionPutsTheStoredValueTextsBackWithoutSolving)
 }
 
 TEST_F(ApplyDesignTest, RestoreSessionOfARefusedDesignLeavesValueTextsAlone) {
-  mnuTest_Click(TestEventsLogRank);
+  mnuTest_Click(TestBioequivalence);
   G.ParIndex = {0, 1, 57};
   G.ParDefault[57] = "";
   SessionRec& r = G.Sessions[1];
   r.TestSelected = TrueFlag;
-  r.TestIndex = TestEventsLogRank;
+  r.TestIndex = TestBioequivalence;
   r.TestName = G.TestName;
   r.LastPar = 2;
   r.ValueText = {"0.01", "0.9", "0.5"};

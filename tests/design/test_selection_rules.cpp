@@ -193,7 +193,7 @@ TEST_F(SelectionTest, NoSessionOpensACalculationFirst) {
 }
 
 TEST_F(SelectionTest, OkOnADesignWithoutComputationsChangesNothing) {
-  mnuTest_Click(TestEventsLogRank);
+  mnuTest_Click(TestBioequivalence);
   G.HeadText = "before";
   cmdOK_Click();
   EXPECT_EQ(G.LastPar, 0);
