@@ -34,7 +34,7 @@ constexpr std::size_t PairDesignCount = 1200;
 constexpr unsigned Seed = 20261216;
 constexpr std::size_t ExactDesignCount = 300;
 constexpr Integer ExactOption = 7;
-constexpr Integer SignTestIndex = 14, BinomialIndex = 4, HypergeometricIndex = 5;
+constexpr Integer SignTestIndex = 14, BinomialIndex = 4, HypergeometricIndex = 5, PoissonIndex = 6;
 
 // The settings of a design as the selection form leaves them, and its typed values.
 struct Design {
@@ -274,6 +274,7 @@ const char* DistName(Integer dist) {
     case DistExponential: return "Exponential";
     case BinomialIndex: return "Binomial";
     case HypergeometricIndex: return "Hypergeometric";
+    case PoissonIndex: return "Poisson";
     case DistBivariate: return "Bivariate";
     default: return "distribution";
   }
@@ -441,6 +442,34 @@ void BM_EveryCellOfTheTransformedDesigns(benchmark::State& state) {
   ScanEveryCell(state, TransformedGrid());
 }
 BENCHMARK(BM_EveryCellOfTheTransformedDesigns)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The exact Poisson tests: the sample size of a mean (stepped, about 7,000 units) and the study
+// time of a hazard rate (the walk over the pieces of the critical counts, about 7,000 events).
+void ExactPoissonCell(benchmark::State& state, Integer entry, Integer tails,
+                      std::vector<Double> values) {
+  StartUp();
+  Design d;
+  d.dist = PoissonIndex;
+  d.entry = entry;
+  d.tails = tails;
+  d.exact = true;
+  ApplySettings(d);
+  d.values = std::move(values);
+  for (auto _ : state) {
+    ApplyDesign(d);
+    benchmark::DoNotOptimize(SolveCell(4));
+  }
+  ApplyDesign(d);
+  state.SetLabel("solved " + ShownText(SolveCell(4)));
+}
+void BM_ExactPoissonSizeNear7000(benchmark::State& state) {
+  ExactPoissonCell(state, 0, 1, {0.05, 0.8, 1, 1.03, 0});
+}
+BENCHMARK(BM_ExactPoissonSizeNear7000)->Unit(benchmark::kMicrosecond);
+void BM_ExactPoissonStudyTimeTwoSided(benchmark::State& state) {
+  ExactPoissonCell(state, 1, 2, {0.05, 0.8, 0.3, 0.31, 0});
+}
+BENCHMARK(BM_ExactPoissonStudyTimeTwoSided)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "procedures/proportions/CHISQUARE.h"
 #include "procedures/proportions/FISHER.h"
 #include "procedures/proportions/MCNEMAR.h"
+#include "procedures/rates/POISSON.h"
 #include "procedures/rank/RANKSUM.h"
 #include "procedures/rank/SIGNEDRANK.h"
 #include "procedures/survival/EVENTSLOGRANK.h"
@@ -62,7 +63,7 @@ const std::array<DesignEntry, LastDistMenuIndex + 1> SampleDistributions{{
     Separator,
     {"&Binomial Distribution", BinomialOptions, &BinomialFamily, true, {"proportion"}},
     {"&Hypergeometric Distribution", HypergeometricOptions, &HypergeometricFamily, true, {"proportion"}},
-    {"&Poisson Distribution", PoissonOptions, nullptr, true, {"mean", "hazard rate"}},
+    {"&Poisson Distribution", PoissonOptions, &PoissonFamily, true, {"mean", "hazard rate"}},
     Separator,
     {"&Finite Population", FinitePopulationOptions, &FinitePopulationFamily, true, {"population mean", "population proportion"}},
     Separator,

@@ -88,7 +88,7 @@ TEST_F(BatchTest, FilesThatCannotBeCalculatedAreRefusedWithStatus2) {
       {[](SessionRec& r) { r.Kind = 5; }, "message: The file ",
        " could not be opened: Kind is 5, outside 0 to 3.\nvexalor-batch: cannot read FILE\n"},
       {[](SessionRec& r) { r.LastPar = 0; }, "vexalor-batch: ", " holds no design\n"},
-      {[](SessionRec& r) { r.TestIndex = 3; }, "vexalor-batch: ",
+      {[](SessionRec& r) { r.TestIndex = 3; }, "vexalor-batch: ",  // a separator row
        " holds a design that cannot be calculated\n"},
       {[](SessionRec& r) { r.LastPar = 5; }, "message: The file ",
        " could not be opened: LastPar is 5, but its design has the positions 0 to 6.\n"

@@ -26,6 +26,11 @@ struct TestSettings {
 };
 TestSettings ReadTestSettings();
 
+// Estimation by a Wald interval (level at position 0, width at 1) or error bound (error level at
+// 0, error at 1) with standard error se and a continuity correction c added to the half-width:
+// the interval's width minus twice the half-width, or the half-width minus the error.
+Double WaldEstimationResidual(Double se, Double c);
+
 // The achieved power by the number of tails minus the required power: oneSided(leftTail),
 // twoSided() or equivalence() give the power; another number of tails gives 0.
 template <class OneSided, class TwoSided, class Equivalence>
