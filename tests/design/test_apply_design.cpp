@@ -82,18 +82,6 @@ TEST_F(ApplyDesignTest, MonteCarloConfidenceIntervalIsSimulatedAsSuch) {
   EXPECT_FALSE(IsTrue(G.SimConfInterval));
 }
 
-TEST_F(ApplyDesignTest, RefusedListStopsBeforeDescriptionAndLayout) {
-  mnuTest_Click(TestBioequivalence);  // a design whose computations are open
-  cmdOK_Click();
-  EXPECT_FALSE(IsTrue(G.AbortFlag));
-  EXPECT_EQ(G.HeadText, "");
-  const FrmCalc& w = CalcForms[1];
-  EXPECT_TRUE(w.txtHide.Visible);
-  EXPECT_EQ(w.cmdParLabel[0].Caption, "");
-  EXPECT_EQ(w.HelpContextID, 317);  // the menu's, not the design's
-  EXPECT_FALSE(IsTrue(G.SessionFlags[1].Changed));
-}
-
 TEST_F(ApplyDesignTest, AStopLeftByAnEarlierRunIsNoRefusal) {
   RecordingPlatform platform;
   mnuTest_Click(TestUnpairedT);
@@ -101,32 +89,6 @@ TEST_F(ApplyDesignTest, AStopLeftByAnEarlierRunIsNoRefusal) {
   cmdOK_Click();
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_EQ(G.HeadText, "Student's unpaired t-test. 2-sided.");
-}
-
-TEST_F(ApplyDesignTest, RefusedDesignSaysSoAndKeepsTheSessionsDesign) {
-  RecordingPlatform platform;
-  mnuTest_Click(TestUnpairedT);
-  cmdOK_Click();
-  const SessionRec stored = G.Sessions[1];
-  const std::array<Integer, MaxPositions> parIndex = G.ParIndex;
-  const Integer samples = G.NoOfSamples;
-  const int helpContext = CalcForms[1].HelpContextID;
-  mnuTest_Click(TestSign);
-  SelectSamples(0);
-  cmdOK_Click();
-  ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_EQ(platform.messages[0].text, "The calculations for Sign test are not available yet.");
-  EXPECT_EQ(platform.messages[0].title, "");
-  EXPECT_EQ(G.TestIndex, TestUnpairedT);
-  EXPECT_EQ(G.TestName, "Student's unpaired t-test");
-  EXPECT_EQ(G.NoOfSamples, samples);
-  EXPECT_EQ(G.LastPar, stored.LastPar);
-  EXPECT_EQ(G.ParIndex, parIndex);
-  EXPECT_TRUE(IsTrue(G.ResultValid));
-  EXPECT_EQ(frmShowSmp.Caption, "Student's unpaired t-test");
-  EXPECT_EQ(CalcForms[1].HelpContextID, helpContext);
-  EXPECT_EQ(G.Sessions[1].TestIndex, stored.TestIndex);
-  EXPECT_EQ(G.Sessions[1].ValueText, stored.ValueText);
 }
 
 // A design picked from the menu has no parameter set until OK: a store before then (here the
@@ -163,14 +125,15 @@ TEST_F(ApplyDesignTest, RestoreSessionPutsTheStoredValueTextsBackWithoutSolving)
   EXPECT_EQ(w.HelpContextID, 2200);
 }
 
+// A damaged file may name a menu separator, which holds no design.
 TEST_F(ApplyDesignTest, RestoreSessionOfARefusedDesignLeavesValueTextsAlone) {
-  mnuTest_Click(TestBioequivalence);
+  mnuTest_Click(TestUnpairedT);
   G.ParIndex = {0, 1, 57};
   G.ParDefault[57] = "";
   SessionRec& r = G.Sessions[1];
   r.TestSelected = TrueFlag;
-  r.TestIndex = TestBioequivalence;
-  r.TestName = G.TestName;
+  r.TestIndex = 3;
+  r.TestName = "Separator";
   r.LastPar = 2;
   r.ValueText = {"0.01", "0.9", "0.5"};
   RestoreSession();

@@ -192,15 +192,6 @@ TEST_F(SelectionTest, NoSessionOpensACalculationFirst) {
   EXPECT_EQ(frmShowSmp.Caption, "Student's unpaired t-test");
 }
 
-TEST_F(SelectionTest, OkOnADesignWithoutComputationsChangesNothing) {
-  mnuTest_Click(TestBioequivalence);
-  G.HeadText = "before";
-  cmdOK_Click();
-  EXPECT_EQ(G.LastPar, 0);
-  EXPECT_FALSE(IsTrue(G.AbortFlag));
-  EXPECT_EQ(G.HeadText, "before");
-}
-
 // ---- Head texts ----
 
 struct HeadCase {

@@ -182,44 +182,6 @@ class CalculationTest : public QObject {
     QCOMPARE(shownDuringBox, QString("-"));
   }
 
-  void okOnADesignWithoutComputationsSaysSoAndChangesNothing() {
-    OpenDesign();
-    QTest::mouseClick(View()->ParButton(Size1), Qt::LeftButton);
-    Field(Sd)->selectAll();
-    QTest::keyClicks(Field(Sd), "0.4");  // typed, not yet calculated
-    const SessionRec stored = G.Sessions[1];
-    QStringList texts;
-    for (int p = 0; p <= Ratio; ++p) texts << Field(p)->text();
-    const QString head = View()->HeadLabel()->text();
-
-    program.Click(frmMain.mnuTest, 14);  // Sign test
-    cmdOK_Click();
-    FrmMainWindow::AfterEvent();
-    QCOMPARE(messages.size(), std::size_t{1});
-    QCOMPARE(messages[0].text, std::string("The calculations for Sign test are not available yet."));
-    QCOMPARE(messages[0].title, std::string(""));
-    QCOMPARE(View()->HeadLabel()->text(), head);
-    for (int p = 0; p <= Ratio; ++p) QCOMPARE(Field(p)->text(), texts[p]);
-    QCOMPARE(G.Sessions[1].TestIndex, stored.TestIndex);
-    QVERIFY(G.Sessions[1].ValueText == stored.ValueText);
-    QCOMPARE(G.Sessions[1].CalcPar, stored.CalcPar);
-    QCOMPARE(G.TestIndex, Integer(0));
-    QCOMPARE(G.LastPar, Integer(Ratio));
-    QVERIFY(!IsTrue(G.ResultValid));  // the typed 0.4 still waits for its calculation
-    // The buttons still calculate the design the window shows.
-    QTest::mouseClick(View()->ParButton(Power), Qt::LeftButton);
-    QVERIFY(Field(Power)->text() != "-");
-    QCOMPARE(messages.size(), std::size_t{1});
-
-    // A new window without a design stays covered, with the same message.
-    program.Click(frmMain.mnuFile, 0);
-    program.Click(frmMain.mnuTest, 14);
-    cmdOK_Click();
-    FrmMainWindow::AfterEvent();
-    QCOMPARE(messages.size(), std::size_t{2});
-    QVERIFY(CalcForms[2].txtHide.Visible);
-  }
-
   void saveAsStoresWhatTheWindowShows() {
     OpenDesign();
     QLineEdit* sig = Field(Sig);
