@@ -38,12 +38,12 @@ constexpr Integer SignTestIndex = 14, BinomialIndex = 4, HypergeometricIndex = 5
 
 // The settings of a design as the selection form leaves them, and its typed values.
 struct Design {
-  bool test = false;       // a test procedure (Student t) rather than the Normal distribution
-  Integer testIndex = 0;   // 0 unpaired, 1 paired
-  Integer dist = 0;        // DistIndex of a sample distribution
-  bool exact = false;      // "&Exact Calculation" ticked
-  Integer entry = 0;       // parameter-list entry of the Normal distribution
-  Integer procedure = 0;   // 0 Test, 1 Point Estimate, 2 Conf. Interval
+  bool test = false;      // a test procedure (Student t) rather than the Normal distribution
+  Integer testIndex = 0;  // 0 unpaired, 1 paired
+  Integer dist = 0;       // DistIndex of a sample distribution
+  bool exact = false;     // "&Exact Calculation" ticked
+  Integer entry = 0;      // parameter-list entry of the Normal distribution
+  Integer procedure = 0;  // 0 Test, 1 Point Estimate, 2 Conf. Interval
   Integer samples = 1, tails = 2;
   bool left = false;
   Integer choices[3] = {0, 0, 0};
@@ -51,9 +51,13 @@ struct Design {
   std::vector<Double> values;
 };
 
-Double Uniform(Rng& rng, Double lo, Double hi) { return std::uniform_real_distribution<Double>(lo, hi)(rng); }
+Double Uniform(Rng& rng, Double lo, Double hi) {
+  return std::uniform_real_distribution<Double>(lo, hi)(rng);
+}
 
-bool IsSampleSize(Integer index) { return G.ParLowLimit[index] == 3 && G.ParHighLimit[index] == 99999; }
+bool IsSampleSize(Integer index) {
+  return G.ParLowLimit[index] == 3 && G.ParHighLimit[index] == 99999;
+}
 
 // Sample sizes from 3 to about 200, half of them 12 or less, where the distributions of the
 // standard-deviation designs work on their exact layer; other values about their defaults.
@@ -76,10 +80,12 @@ void ApplySettings(const Design& d) {
   G.LeftTail = ToFlag(d.left);
   G.OptionValue.fill(0);
   InitDesignOptions();
-  for (Integer i = 0; i < G.NoOfChecks && i < 2; ++i) G.OptionValue[G.CheckOption[i]] = d.boxes[i] ? 1 : 0;
+  for (Integer i = 0; i < G.NoOfChecks && i < 2; ++i)
+    G.OptionValue[G.CheckOption[i]] = d.boxes[i] ? 1 : 0;
   if (d.test && d.testIndex > 1) InitDesignOptions();  // their boxes may change the groups
   if (d.exact) G.OptionValue[ExactOption] = 1;
-  for (Integer k = 0; k < G.NoOfIntPar && k < 3; ++k) G.IntParChoice[G.IntParGroup[k]] = d.choices[k];
+  for (Integer k = 0; k < G.NoOfIntPar && k < 3; ++k)
+    G.IntParChoice[G.IntParGroup[k]] = d.choices[k];
   FamilyParameters();
 }
 
@@ -116,7 +122,9 @@ Design RandomDesign(Rng& rng) {
   d.procedure = d.test ? Integer(0) : Integer(rng() % 3);
   d.samples = Integer(1 + rng() % 2);
   // Estimations are one- or two-sided; intervals two-sided.
-  d.tails = d.procedure == 2 ? Integer(2) : d.procedure == 1 ? Integer(1 + rng() % 2) : Integer(1 + rng() % 3);
+  d.tails = d.procedure == 2   ? Integer(2)
+            : d.procedure == 1 ? Integer(1 + rng() % 2)
+                               : Integer(1 + rng() % 3);
   d.left = d.tails != 2 && rng() % 2 == 0;
   for (Integer& c : d.choices) c = Integer(rng() % 2);
   for (bool& b : d.boxes) b = rng() % 4 == 0;
@@ -165,9 +173,12 @@ Design RandomPairDesign(Rng& rng) {
   d.dist = d.test ? 0 : 10;
   d.entry = d.test ? Integer(0) : Integer(rng() % 4);
   // Entry 1 is a test only, entry 2 has no point estimate.
-  if (!d.test && d.entry != 1) d.procedure = d.entry == 2 ? Integer(2 * (rng() % 2)) : Integer(rng() % 3);
+  if (!d.test && d.entry != 1)
+    d.procedure = d.entry == 2 ? Integer(2 * (rng() % 2)) : Integer(rng() % 3);
   d.samples = d.test ? Integer(1 + rng() % 2) : Integer(1);
-  d.tails = d.procedure == 2 ? Integer(2) : d.procedure == 1 ? Integer(1 + rng() % 2) : Integer(1 + rng() % 3);
+  d.tails = d.procedure == 2   ? Integer(2)
+            : d.procedure == 1 ? Integer(1 + rng() % 2)
+                               : Integer(1 + rng() % 3);
   if (d.testIndex == 17 && d.samples == 2 && d.tails == 3) d.tails = 2;
   d.left = d.tails == 1 && rng() % 2 == 0;
   for (Integer& c : d.choices) c = Integer(rng() % 3);
@@ -282,10 +293,11 @@ const char* DistName(Integer dist) {
 
 std::string Describe(const Design& d, Integer calcPar) {
   char head[200];
-  std::snprintf(head, sizeof head, "%s entry %d proc %d samples %d tails %d%s choices %d%d%d boxes %d%d; solve %d;",
+  std::snprintf(head, sizeof head,
+                "%s entry %d proc %d samples %d tails %d%s choices %d%d%d boxes %d%d; solve %d;",
                 d.test ? TestName(d.testIndex) : DistName(d.dist), d.entry, d.procedure, d.samples,
-                d.tails, d.left ? " left" : "", d.choices[0], d.choices[1], d.choices[2], d.boxes[0], d.boxes[1],
-                calcPar);
+                d.tails, d.left ? " left" : "", d.choices[0], d.choices[1], d.choices[2],
+                d.boxes[0], d.boxes[1], calcPar);
   std::string text = head;
   for (Double v : d.values) text += " " + ShortestText(v);
   return text;
@@ -308,8 +320,8 @@ void PrintResults(const std::vector<Design>& grid) {
     for (Integer k = 0; k < Integer(d.values.size()); ++k) {
       ApplyDesign(d);
       const CalcParRoot found = SolveCell(k);
-      std::printf("%s root %.17g residual %.17g shown %s\n", Describe(d, k).c_str(), found.root, found.residual,
-                  ShownText(found).c_str());
+      std::printf("%s root %.17g residual %.17g shown %s\n", Describe(d, k).c_str(), found.root,
+                  found.residual, ShownText(found).c_str());
     }
   }
 }
@@ -365,7 +377,7 @@ Design RandomTransformedDesign(Rng& rng) {
   d.entry = d.dist == DistLogNormal ? Integer(rng() % 2) : Integer(rng() % 3);
   d.procedure = d.test ? Integer(0) : Integer(rng() % 3);
   d.samples = d.test || (d.dist == DistExponential && d.entry == 0) ? 1 : Integer(1 + rng() % 2);
-  d.tails = d.test ? Integer(3)
+  d.tails = d.test             ? Integer(3)
             : d.procedure == 2 ? Integer(2)
             : d.procedure == 1 ? Integer(1 + rng() % 2)
                                : Integer(1 + rng() % 3);
@@ -399,7 +411,9 @@ BENCHMARK(BM_EveryCellOfTheDesignGrid)->Iterations(1)->Unit(benchmark::kMillisec
 void BM_EveryCellOfTheOpenTests(benchmark::State& state) { ScanEveryCell(state, OpenTestGrid()); }
 BENCHMARK(BM_EveryCellOfTheOpenTests)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_EveryCellOfThePairDesigns(benchmark::State& state) { ScanEveryCell(state, PairDesignGrid()); }
+void BM_EveryCellOfThePairDesigns(benchmark::State& state) {
+  ScanEveryCell(state, PairDesignGrid());
+}
 BENCHMARK(BM_EveryCellOfThePairDesigns)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_EveryCellOfTheExactTests(benchmark::State& state) { ScanEveryCell(state, ExactGrid()); }

@@ -61,9 +61,15 @@ void BM_LogGammaStirling(benchmark::State& state) {
 BENCHMARK(BM_LogGammaStirling);
 
 void BM_IncompleteBeta(benchmark::State& state) {
-  struct Args { Single x, p, q; };
-  constexpr std::array<Args, 6> args = {
-      {{0.3f, 2, 3}, {0.7f, 4, 6}, {0.9f, 5, 0.5f}, {0.2f, 0.5f, 12}, {0.5f, 15, 15}, {0.95f, 2.5f, 1}}};
+  struct Args {
+    Single x, p, q;
+  };
+  constexpr std::array<Args, 6> args = {{{0.3f, 2, 3},
+                                         {0.7f, 4, 6},
+                                         {0.9f, 5, 0.5f},
+                                         {0.2f, 0.5f, 12},
+                                         {0.5f, 15, 15},
+                                         {0.95f, 2.5f, 1}}};
   std::size_t i = 0;
   for (auto _ : state) {
     const Args& a = Cycle(args, i);
@@ -134,7 +140,8 @@ void BM_ChiSquareQuantile(benchmark::State& state) {
 BENCHMARK(BM_ChiSquareQuantile)->Arg(6)->Arg(30);
 
 void BM_FUpperTail(benchmark::State& state) {
-  const Integer nu1 = static_cast<Integer>(state.range(0)), nu2 = static_cast<Integer>(state.range(1));
+  const Integer nu1 = static_cast<Integer>(state.range(0)),
+                nu2 = static_cast<Integer>(state.range(1));
   constexpr std::array<Single, 5> Fs = {0.3f, 0.9f, 1.6f, 2.8f, 5.5f};
   std::size_t i = 0;
   for (auto _ : state) {

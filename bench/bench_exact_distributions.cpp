@@ -88,7 +88,8 @@ BENCHMARK(BM_HyperUpper10000);
 
 void BM_HyperCriticalRight10000(benchmark::State& state) {
   std::size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(HyperCriticalRight(50000, 10000, 10000, Cycle(Ps, i)));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(HyperCriticalRight(50000, 10000, 10000, Cycle(Ps, i)));
 }
 BENCHMARK(BM_HyperCriticalRight10000);
 

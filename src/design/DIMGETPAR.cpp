@@ -20,7 +20,9 @@ namespace {
 
 bool SampleDistribution() { return !IsTrue(G.TestSelected); }
 
-bool CurrentSessionExists() { return G.CurSession > 0 && G.CurSession < Integer(G.Sessions.size()); }
+bool CurrentSessionExists() {
+  return G.CurSession > 0 && G.CurSession < Integer(G.Sessions.size());
+}
 
 // The settings the family built the current list from. Besides the list, a family keeps
 // choices of its own (which alternative a position holds); after building another design's
@@ -59,7 +61,8 @@ bool SessionHasDesign() {
 // design, window and result it had (the form's reading is undone from the stored record).
 void RefuseDesignWithoutComputations(Integer resultValid) {
   const std::string& name = SampleDistribution() ? G.DistName : G.TestName;
-  MsgBox("The calculations for " + name + " are not available yet.", MsgButtons::OK, MsgIcon::Information, "");
+  MsgBox("The calculations for " + name + " are not available yet.", MsgButtons::OK,
+         MsgIcon::Information, "");
   if (!CurrentSessionExists() || !SessionHasDesign()) return;
   RestoreDesign();
   DesignHelpContext();
@@ -67,7 +70,9 @@ void RefuseDesignWithoutComputations(Integer resultValid) {
   G.ResultValid = resultValid;
 }
 
-void SetSimConfInterval(Integer kind) { G.SimConfInterval = ToFlag(kind == KindMonteCarlo && G.Procedure == 2); }
+void SetSimConfInterval(Integer kind) {
+  G.SimConfInterval = ToFlag(kind == KindMonteCarlo && G.Procedure == 2);
+}
 
 void FinishForSessionKind(Integer kind) {
   switch (kind) {
@@ -81,8 +86,7 @@ void FinishForSessionKind(Integer kind) {
     case KindGraph:
       G.TableDecimals = -1;  // automatic decimals for the next table
       break;
-    default:
-      break;  // a simulation starts from the interim-analysis form
+    default: break;  // a simulation starts from the interim-analysis form
   }
 }
 
@@ -114,7 +118,8 @@ void RestoreDesignSettings(const SessionRec& r) {
 void ApplyDesign() {
   const Integer resultValid = G.ResultValid;
   G.ResultValid = FalseFlag;
-  const Integer kind = CurrentSessionExists() ? G.Sessions[G.CurSession].Kind : Integer(KindCalculation);
+  const Integer kind =
+      CurrentSessionExists() ? G.Sessions[G.CurSession].Kind : Integer(KindCalculation);
   if (SampleDistribution()) {
     ReadProcedure();
     SetSimConfInterval(kind);

@@ -20,14 +20,16 @@ std::string WithSignPosition(int n) { return (n < 0 ? "" : " ") + std::to_string
 // Designs whose ticked option is named in the description.
 bool OptionsInDescription() {
   if (IsTrue(G.TestSelected))
-    return G.TestIndex == TestChiSquare || G.TestIndex == TestRankSum || G.TestIndex == TestSignedRank ||
-           G.TestIndex == TestSign;
-  return G.DistIndex == DistBinomial || G.DistIndex == DistHypergeometric || G.DistIndex == DistPoisson;
+    return G.TestIndex == TestChiSquare || G.TestIndex == TestRankSum ||
+           G.TestIndex == TestSignedRank || G.TestIndex == TestSign;
+  return G.DistIndex == DistBinomial || G.DistIndex == DistHypergeometric ||
+         G.DistIndex == DistPoisson;
 }
 
 std::string ProcedureText() {
   if (G.Procedure == 2) return " Conf. Interval for " + G.ProcText + ".";
-  if (G.DistIndex == DistNormal && G.Procedure == 0 && G.ParListIndex == 0 && IsTrue(G.NonParametric))
+  if (G.DistIndex == DistNormal && G.Procedure == 0 && G.ParListIndex == 0 &&
+      IsTrue(G.NonParametric))
     return G.NoOfSamples == 1 ? " Wilcoxon signed-rank test. " : " Wilcoxon rank-sum test. ";
   const int shown = G.Procedure == 1 ? 1 : 0;
   return " " + frmShowSmp.optProcedure[shown].Caption + " of " + G.ProcText + ".";
@@ -61,7 +63,8 @@ void PickDesign(bool test, Integer index) {
   G.LastPar = 0;
   if (test) f.txtHide.Visible = false;
   f.Enabled = true;
-  if (G.NoOfSamples > 0 && f.optSamples[G.NoOfSamples - 1].Enabled) f.optSamples[G.NoOfSamples - 1].SetFocus();
+  if (G.NoOfSamples > 0 && f.optSamples[G.NoOfSamples - 1].Enabled)
+    f.optSamples[G.NoOfSamples - 1].SetFocus();
   if (test) f.SetFocus();
 }
 
@@ -72,8 +75,10 @@ void mnuPar_Click(Integer index) { PickDesign(false, index); }
 
 void InitDesign() {
   G.SimConfInterval = FalseFlag;
-  if (IsTrue(G.TestSelected)) RefreshSelection();
-  else FillParameterList(G.DistIndex);
+  if (IsTrue(G.TestSelected))
+    RefreshSelection();
+  else
+    FillParameterList(G.DistIndex);
 }
 
 void BuildHeadText() {
@@ -83,7 +88,8 @@ void BuildHeadText() {
   text += G.NoOfTails < 3 ? WithSignPosition(G.NoOfTails) + "-sided." : "Two 1-sided.";
   if (OptionsInDescription())
     for (int i = 0; i < G.NoOfChecks && i < 3; ++i)
-      if (G.OptionValue[G.CheckOption[i]] == 1) text += " " + StripAccelerator(G.OptionLabel[G.CheckOption[i]]) + ".";
+      if (G.OptionValue[G.CheckOption[i]] == 1)
+        text += " " + StripAccelerator(G.OptionLabel[G.CheckOption[i]]) + ".";
   G.HeadText = text;
 }
 

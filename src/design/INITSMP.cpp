@@ -3,7 +3,6 @@
 #include <array>
 
 #include "design/SELLIST.h"
-#include "procedures/kit/FamilyKit.h"
 #include "procedures/anova/ANOVA.h"
 #include "procedures/bivariate/BIVARIATE.h"
 #include "procedures/bivariate/CORRELATION.h"
@@ -12,14 +11,15 @@
 #include "procedures/discrete/FINITEPOP.h"
 #include "procedures/discrete/HYPERGEOM.h"
 #include "procedures/discrete/SIGNTEST.h"
+#include "procedures/kit/FamilyKit.h"
 #include "procedures/normal/PARNORM.h"
 #include "procedures/normal/TESTSTUD.h"
 #include "procedures/proportions/CHISQUARE.h"
 #include "procedures/proportions/FISHER.h"
 #include "procedures/proportions/MCNEMAR.h"
-#include "procedures/rates/POISSON.h"
 #include "procedures/rank/RANKSUM.h"
 #include "procedures/rank/SIGNEDRANK.h"
+#include "procedures/rates/POISSON.h"
 #include "procedures/survival/EVENTSLOGRANK.h"
 #include "procedures/survival/LIFETABLE.h"
 #include "procedures/survival/LOGRANK.h"
@@ -55,20 +55,43 @@ const std::array<DesignEntry, LastTestMenuIndex + 1> TestProcedures{{
 }};
 
 const std::array<DesignEntry, LastDistMenuIndex + 1> SampleDistributions{{
-    {"&Normal Distribution", NormalDistOptions, &NormalDistFamily, true,
-     {"mean (std.dev. known)", "mean (std.dev. unknown)", "std.dev. (mean known)", "std.dev. (mean unknown)"}},
-    {"&Log Normal Distribution", LogNormalOptions, &LogNormalFamily, true, {"median (shape known)", "median (shape unknown)"}},
-    {"&Exponential Distribution", ExponentialOptions, &ExponentialFamily, true,
+    {"&Normal Distribution",
+     NormalDistOptions,
+     &NormalDistFamily,
+     true,
+     {"mean (std.dev. known)", "mean (std.dev. unknown)", "std.dev. (mean known)",
+      "std.dev. (mean unknown)"}},
+    {"&Log Normal Distribution",
+     LogNormalOptions,
+     &LogNormalFamily,
+     true,
+     {"median (shape known)", "median (shape unknown)"}},
+    {"&Exponential Distribution",
+     ExponentialOptions,
+     &ExponentialFamily,
+     true,
      {"location (scale known)", "scale (location known)", "scale (location unknown)"}},
     Separator,
     {"&Binomial Distribution", BinomialOptions, &BinomialFamily, true, {"proportion"}},
-    {"&Hypergeometric Distribution", HypergeometricOptions, &HypergeometricFamily, true, {"proportion"}},
+    {"&Hypergeometric Distribution",
+     HypergeometricOptions,
+     &HypergeometricFamily,
+     true,
+     {"proportion"}},
     {"&Poisson Distribution", PoissonOptions, &PoissonFamily, true, {"mean", "hazard rate"}},
     Separator,
-    {"&Finite Population", FinitePopulationOptions, &FinitePopulationFamily, true, {"population mean", "population proportion"}},
+    {"&Finite Population",
+     FinitePopulationOptions,
+     &FinitePopulationFamily,
+     true,
+     {"population mean", "population proportion"}},
     Separator,
-    {"Bi&variate Normal Distribution", BivariateOptions, &BivariateFamily, true,
-     {"mean 2 - mean 1", "std.dev.2 / std.dev.1", "correlation coefficient", "regression coefficient"}},
+    {"Bi&variate Normal Distribution",
+     BivariateOptions,
+     &BivariateFamily,
+     true,
+     {"mean 2 - mean 1", "std.dev.2 / std.dev.1", "correlation coefficient",
+      "regression coefficient"}},
 }};
 
 template <std::size_t N>
@@ -97,9 +120,12 @@ void OneSampleTestRestrictions() {
 
 // Groups that depend on one and two samples with one- or two-sided tests, and on two samples
 // only for two one-sided tests (the common shape of the sample-distribution tests).
-void GroupsByTails(std::initializer_list<Integer> oneSample, std::initializer_list<Integer> twoSamples) {
-  if (TwoSamples()) OfferGroups(twoSamples);
-  else if (!TwoOneSided()) OfferGroups(oneSample);
+void GroupsByTails(std::initializer_list<Integer> oneSample,
+                   std::initializer_list<Integer> twoSamples) {
+  if (TwoSamples())
+    OfferGroups(twoSamples);
+  else if (!TwoOneSided())
+    OfferGroups(oneSample);
 }
 
 // Two-sample groups of an estimation; one sample offers none.
@@ -110,7 +136,9 @@ void EstimationGroups(std::initializer_list<Integer> twoSamples) {
 }  // namespace
 
 const DesignEntry* TestProcedureEntry(int index) { return EntryAt(TestProcedures, index); }
-const DesignEntry* SampleDistributionEntry(int index) { return EntryAt(SampleDistributions, index); }
+const DesignEntry* SampleDistributionEntry(int index) {
+  return EntryAt(SampleDistributions, index);
+}
 
 const DesignEntry* CurrentDesignEntry() {
   return TestProcedure() ? TestProcedureEntry(G.TestIndex) : SampleDistributionEntry(G.DistIndex);
@@ -199,8 +227,10 @@ void LifeTableOptions() {
 void LogRankOptions() {
   TwoSampleTestRestrictions();
   OfferBoxes({3});
-  if (BoxTicked(0)) OfferGroups({7, 30, 2});
-  else OfferGroups({5, 8, 2});
+  if (BoxTicked(0))
+    OfferGroups({7, 30, 2});
+  else
+    OfferGroups({5, 8, 2});
 }
 
 // With a box that shows or hides frame 1, the group of frame 1 is set either way, so that the
@@ -244,8 +274,10 @@ void BioequivalenceOptions() {
 void CorrelationTestOptions() {
   if (TwoSamples()) DisableTwoOneSided();
   if (TwoOneSided()) return;
-  if (TwoSamples()) OfferGroups({24, 2});
-  else OfferGroups({23});
+  if (TwoSamples())
+    OfferGroups({24, 2});
+  else
+    OfferGroups({23});
 }
 
 void RegressionTestOptions() { GroupsByTails({27}, {28, 29, 2}); }
@@ -254,8 +286,10 @@ void RegressionTestOptions() { GroupsByTails({27}, {28, 29, 2}); }
 
 void LogNormalOptions() {
   if (Entry() == 1 && !MonteCarloSession()) OfferBoxes({0, 5});
-  if (Estimation()) NormalDistOptions();
-  else LogNormalTestOptions();
+  if (Estimation())
+    NormalDistOptions();
+  else
+    LogNormalTestOptions();
 }
 
 void LogNormalTestOptions() {
@@ -265,9 +299,12 @@ void LogNormalTestOptions() {
 
 void ExponentialOptions() {
   if (Entry() == 0) DisableTwoSamples();
-  if (Estimation()) EstimationGroups({2});
-  else if (Entry() != 0) ExponentialTestOptions();
-  else if (OneSample() && !TwoOneSided()) OfferGroups({14});
+  if (Estimation())
+    EstimationGroups({2});
+  else if (Entry() != 0)
+    ExponentialTestOptions();
+  else if (OneSample() && !TwoOneSided())
+    OfferGroups({14});
 }
 
 void ExponentialTestOptions() {
@@ -286,48 +323,65 @@ void BinomialOptions() {
 
 void BinomialTestOptions() {
   frmShowSmp.chkCheck[1].Enabled = !(TwoSamples() && TwoOneSided());
-  if (OneSample()) OfferBoxes({1, 2, 7});
-  else OfferBoxes({1, 2});
+  if (OneSample())
+    OfferBoxes({1, 2, 7});
+  else
+    OfferBoxes({1, 2});
   GroupsByTails({11}, {12, 2});
 }
 
 void HypergeometricOptions() {
   OfferBoxes({1});
-  if (Estimation()) EstimationGroups({12, 2, 25});
-  else ProportionTestOptions();
+  if (Estimation())
+    EstimationGroups({12, 2, 25});
+  else
+    ProportionTestOptions();
 }
 
 void ProportionTestOptions() {
-  if (OneSample()) OfferBoxes({1, 7});
-  else OfferBoxes({1});
+  if (OneSample())
+    OfferBoxes({1, 7});
+  else
+    OfferBoxes({1});
   GroupsByTails({11}, {12, 2, 25});
 }
 
 // Poisson groups: mean (entry 0) or hazard rate (entry 1).
 namespace {
 void PoissonTwoSampleGroups() {
-  if (Entry() == 0) OfferGroups({1, 2});
-  else OfferGroups({5, 22});
+  if (Entry() == 0)
+    OfferGroups({1, 2});
+  else
+    OfferGroups({5, 22});
 }
 }  // namespace
 
 void PoissonOptions() {
   OfferBoxes({1});
-  if (!Estimation()) PoissonTestOptions();
-  else if (TwoSamples()) PoissonTwoSampleGroups();
+  if (!Estimation())
+    PoissonTestOptions();
+  else if (TwoSamples())
+    PoissonTwoSampleGroups();
 }
 
 void PoissonTestOptions() {
-  if (OneSample()) OfferBoxes({1, 7});
-  else OfferBoxes({1});
-  if (TwoSamples()) PoissonTwoSampleGroups();
-  else if (!TwoOneSided()) OfferGroups({Integer(Entry() == 0 ? 0 : 4)});
+  if (OneSample())
+    OfferBoxes({1, 7});
+  else
+    OfferBoxes({1});
+  if (TwoSamples())
+    PoissonTwoSampleGroups();
+  else if (!TwoOneSided())
+    OfferGroups({Integer(Entry() == 0 ? 0 : 4)});
 }
 
 void FinitePopulationOptions() {
-  if (Entry() == 1) HypergeometricOptions();
-  else if (Estimation()) EstimationGroups({2, 25});
-  else GroupsByTails({0}, {1, 2, 25});
+  if (Entry() == 1)
+    HypergeometricOptions();
+  else if (Estimation())
+    EstimationGroups({2, 25});
+  else
+    GroupsByTails({0}, {1, 2, 25});
 }
 
 void BivariateOptions() {
@@ -353,8 +407,10 @@ void BivariateOptions() {
 
 void PairedMeanOptions() {
   if (!OneSample()) return;
-  if (TwoOneSided()) OfferGroups({29});
-  else OfferGroups({21, 29});
+  if (TwoOneSided())
+    OfferGroups({29});
+  else
+    OfferGroups({21, 29});
 }
 
 void SdRatioOptions() {
@@ -364,8 +420,10 @@ void SdRatioOptions() {
 
 void SlopeTestOptions() {
   if (!OneSample()) return;
-  if (TwoOneSided()) OfferGroups({29});
-  else OfferGroups({27, 29});
+  if (TwoOneSided())
+    OfferGroups({29});
+  else
+    OfferGroups({27, 29});
 }
 
 void BivariateEstimateOptions() {

@@ -10,17 +10,34 @@
 
 // Indexes of the "&Test Procedures" menu (missing indexes are separators).
 enum TestMenuIndex : Integer {
-  TestUnpairedT = 0, TestPairedT = 1, TestAnova = 2, TestFisher = 4, TestMcNemar = 5,
-  TestChiSquare = 6, TestLifeTable = 8, TestLogRank = 9, TestEventsLogRank = 10, TestRankSum = 12,
-  TestSignedRank = 13, TestSign = 14, TestBioequivalence = 16, TestCorrelation = 17,
+  TestUnpairedT = 0,
+  TestPairedT = 1,
+  TestAnova = 2,
+  TestFisher = 4,
+  TestMcNemar = 5,
+  TestChiSquare = 6,
+  TestLifeTable = 8,
+  TestLogRank = 9,
+  TestEventsLogRank = 10,
+  TestRankSum = 12,
+  TestSignedRank = 13,
+  TestSign = 14,
+  TestBioequivalence = 16,
+  TestCorrelation = 17,
   TestRegression = 18
 };
 constexpr Integer LastTestMenuIndex = 18;
 
 // Indexes of the "&Sample Distributions" menu (missing indexes are separators).
 enum DistMenuIndex : Integer {
-  DistNormal = 0, DistLogNormal = 1, DistExponential = 2, DistBinomial = 4,
-  DistHypergeometric = 5, DistPoisson = 6, DistFinitePopulation = 8, DistBivariate = 10
+  DistNormal = 0,
+  DistLogNormal = 1,
+  DistExponential = 2,
+  DistBinomial = 4,
+  DistHypergeometric = 5,
+  DistPoisson = 6,
+  DistFinitePopulation = 8,
+  DistBivariate = 10
 };
 constexpr Integer LastDistMenuIndex = 10;
 
@@ -56,9 +73,9 @@ void InitDesignOptions();
 void FillParameterList(Integer& distIndex);
 
 // Building blocks of the option set-ups.
-void OfferBoxes(std::initializer_list<Integer> options);   // NoOfChecks, CheckOption
-void OfferGroups(std::initializer_list<Integer> groups);   // NoOfIntPar, IntParGroup
-void HideThirdAlternative(int frame);                      // the frame's group has two
+void OfferBoxes(std::initializer_list<Integer> options);  // NoOfChecks, CheckOption
+void OfferGroups(std::initializer_list<Integer> groups);  // NoOfIntPar, IntParGroup
+void HideThirdAlternative(int frame);                     // the frame's group has two
 bool OneSample();
 bool TwoSamples();
 bool TwoOneSided();

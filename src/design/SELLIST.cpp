@@ -41,7 +41,9 @@ void CaptionFrameOptions(int frame) {
 void FillIntParFrames() {
   for (int k = 0; k < 4; ++k) {
     const int group = G.IntParGroup[k];
-    if (k < 3) F().fraIntPar[k].Caption = SampleDistribution() && G.Procedure > 0 ? "" : G.IntParTitle[group];
+    if (k < 3)
+      F().fraIntPar[k].Caption =
+          SampleDistribution() && G.Procedure > 0 ? "" : G.IntParTitle[group];
     CaptionFrameOptions(k);
     // Quietly: a click here would read the frames not filled yet into the new groups' choices.
     MarkSelected(F().optIntPar[k], G.IntParChoice[group]);
@@ -110,7 +112,8 @@ void ReadIntPar() {
 }
 
 void ReadChecks() {
-  for (int i = 0; i < G.NoOfChecks && i < 3; ++i) G.OptionValue[G.CheckOption[i]] = F().chkCheck[i].Value;
+  for (int i = 0; i < G.NoOfChecks && i < 3; ++i)
+    G.OptionValue[G.CheckOption[i]] = F().chkCheck[i].Value;
 }
 
 // ---- Restrictions ----
@@ -167,14 +170,20 @@ void ResetSelectionForm() {
 }
 
 void FillSelectionForm() {
-  if (G.NoOfSamples > 0) SelectSamples(G.NoOfSamples - 1);
-  else MarkSelected(F().optSamples, -1);
-  if (G.NoOfTails > 0) SelectTails(G.NoOfTails - 1);
-  else MarkSelected(F().optTails, -1);
+  if (G.NoOfSamples > 0)
+    SelectSamples(G.NoOfSamples - 1);
+  else
+    MarkSelected(F().optSamples, -1);
+  if (G.NoOfTails > 0)
+    SelectTails(G.NoOfTails - 1);
+  else
+    MarkSelected(F().optTails, -1);
   F().chkLeftTail.Value = IsTrue(G.LeftTail) ? 1 : 0;
   if (SampleDistribution()) {
-    if (G.Procedure >= 0 && G.Procedure <= 2) SelectProcedure(G.Procedure);
-    else MarkSelected(F().optProcedure, -1);
+    if (G.Procedure >= 0 && G.Procedure <= 2)
+      SelectProcedure(G.Procedure);
+    else
+      MarkSelected(F().optProcedure, -1);
     if (G.ParListIndex < 0) G.ParListIndex = 0;
     SetListIndexAndClick(G.ParListIndex);
   }
@@ -270,7 +279,8 @@ void SelectionHelpContext() {
     G.HelpContext = 1;
   } else {
     const bool test = IsTrue(G.TestSelected);
-    G.HelpContext = Single((test ? TestMenuHelpContext : DistMenuHelpContext) + (test ? G.TestIndex : G.DistIndex) + 1);
+    G.HelpContext = Single((test ? TestMenuHelpContext : DistMenuHelpContext) +
+                           (test ? G.TestIndex : G.DistIndex) + 1);
   }
   F().HelpContextID = int(std::lrint(G.HelpContext));
 }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <optional>
-#include <sstream>
 #include <ostream>
+#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -20,10 +20,10 @@
 #include "forms/FrmOutput.h"
 #include "forms/FrmShowPar.h"
 #include "graphs/GraphWindow.h"
-#include "output/DIMGNRL.h"
-#include "output/InputChecks.h"
 #include "output/ClipboardPrint.h"
+#include "output/DIMGNRL.h"
 #include "output/DIMPRINTCOPY.h"
+#include "output/InputChecks.h"
 #include "platform/CharacterSurface.h"
 #include "platform/Platform.h"
 #include "platform/PrintDocument.h"
@@ -113,11 +113,15 @@ class StreamPlatform : public Platform {
   // The output window is "shown" by pressing its one visible button, as the user would.
   void ShowModal(Form& form) override {
     if (&form != &frmOutput) return;
-    if (frmOutput.cmdCopyOutput.Visible) cmdCopyOutput_Click();
-    else if (frmOutput.cmdPrintOutput.Visible) cmdPrintOutput_Click();
+    if (frmOutput.cmdCopyOutput.Visible)
+      cmdCopyOutput_Click();
+    else if (frmOutput.cmdPrintOutput.Visible)
+      cmdPrintOutput_Click();
   }
   void ClearClipboard() override { clipboardRtf.clear(); }
-  void SetClipboardRichText(const std::string& rtf, const std::string&) override { clipboardRtf = rtf; }
+  void SetClipboardRichText(const std::string& rtf, const std::string&) override {
+    clipboardRtf = rtf;
+  }
 
   // The printer writes into the --print file; there is no dialog to cancel.
   void PrintInto(const std::string& path, PdfDocumentStarter starter) {
@@ -140,10 +144,11 @@ class StreamPlatform : public Platform {
   bool printed = false;
   std::string printFailure;
 
-  MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, MsgIcon, const std::string&) override {
+  MsgAnswer MsgBox(const std::string& text, MsgButtons buttons, MsgIcon,
+                   const std::string&) override {
     err << "message: " << OnOneLine(text) << '\n';
     return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes
-                                                                               : MsgAnswer::OK;
+                                                                              : MsgAnswer::OK;
   }
 
  private:
@@ -213,7 +218,8 @@ std::optional<std::string>* SingleValueOption(BatchOptions& o, const std::string
 // A side of the picture: a whole number of pixels, 1 to LargestPlotSide.
 bool ReadPlotSide(const std::string& text, int& side) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
-  return error == std::errc{} && end == text.data() + text.size() && side >= 1 && side <= LargestPlotSide;
+  return error == std::errc{} && end == text.data() + text.size() && side >= 1 &&
+         side <= LargestPlotSide;
 }
 
 // --plot OUT and --plot-size WxH; returns "" or what is wrong with them.
@@ -226,8 +232,8 @@ std::string CheckPlotOptions(BatchOptions& options) {
   const std::size_t x = size.find_first_of("xX");
   if (x == std::string::npos || !ReadPlotSide(size.substr(0, x), options.plotWidth) ||
       !ReadPlotSide(size.substr(x + 1), options.plotHeight))
-    return "--plot-size needs WIDTHxHEIGHT in pixels (1 to " + std::to_string(LargestPlotSide) + "), not \"" +
-           size + "\"";
+    return "--plot-size needs WIDTHxHEIGHT in pixels (1 to " + std::to_string(LargestPlotSide) +
+           "), not \"" + size + "\"";
   return "";
 }
 
@@ -260,7 +266,8 @@ std::optional<Number> WholeNumber(const std::string& text) {
 }
 
 // --simulations, --seed or --plan with its value; returns "" or what is wrong.
-std::string ParseSimulationOption(const std::string& arg, const std::string& value, BatchOptions& options) {
+std::string ParseSimulationOption(const std::string& arg, const std::string& value,
+                                  BatchOptions& options) {
   MonteCarloBatchOptions& sim = options.simulation;
   options.simulationOptions = true;
   if (arg == "--plan") {
@@ -269,7 +276,8 @@ std::string ParseSimulationOption(const std::string& arg, const std::string& val
   } else if (arg == "--seed") {
     if (sim.seed) return "--seed is given twice";
     sim.seed = WholeNumber<std::uint64_t>(value);
-    if (!sim.seed) return "--seed needs a whole number from 0 to 18446744073709551615, not \"" + value + "\"";
+    if (!sim.seed)
+      return "--seed needs a whole number from 0 to 18446744073709551615, not \"" + value + "\"";
   } else {
     const std::optional<long> n = WholeNumber<long>(value);
     if (!n || *n < 1 || *n > 99999999)
@@ -298,7 +306,8 @@ std::string ParseArguments(const std::vector<std::string>& args, BatchOptions& o
       if (equals == std::string::npos) return "--set needs LABEL=VALUE, not \"" + setting + "\"";
       options.sets.emplace_back(setting.substr(0, equals), setting.substr(equals + 1));
     } else if (arg == "--simulations" || arg == "--seed" || arg == "--plan") {
-      if (std::string problem = ParseSimulationOption(arg, args[++k], options); !problem.empty()) return problem;
+      if (std::string problem = ParseSimulationOption(arg, args[++k], options); !problem.empty())
+        return problem;
     } else if (std::optional<std::string>* target = SingleValueOption(options, arg)) {
       if (*target) return arg + " is given twice";
       *target = args[++k];
@@ -316,9 +325,9 @@ std::string ParseArguments(const std::vector<std::string>& args, BatchOptions& o
     return "--print needs a file name ending in .pdf, not \"" + *options.print + "\"";
   if (options.xRange && XRangeTexts(*options.xRange).size() != 3)
     return "--x-range needs three numbers \"MIN MAX STEP\", not \"" + *options.xRange + "\"";
-  const bool anythingElse = options.file || options.solve || options.write || options.plot || options.print || options.rtf ||
-                            !options.sets.empty() || SeriesOptionGiven(options) ||
-                            options.simulationOptions;
+  const bool anythingElse = options.file || options.solve || options.write || options.plot ||
+                            options.print || options.rtf || !options.sets.empty() ||
+                            SeriesOptionGiven(options) || options.simulationOptions;
   if (options.listParameters && anythingElse) return "--list-parameters takes no other arguments";
   if (!options.listParameters && !options.file) return "no file given";
   return "";
@@ -326,8 +335,8 @@ std::string ParseArguments(const std::vector<std::string>& args, BatchOptions& o
 
 std::string LimitText(Double limit) {
   char text[32];
-  const auto result = std::to_chars(std::begin(text), std::end(text), limit,
-                                    std::chars_format::general, 17);
+  const auto result =
+      std::to_chars(std::begin(text), std::end(text), limit, std::chars_format::general, 17);
   return std::string(text, result.ptr);
 }
 
@@ -342,7 +351,9 @@ void ListParameters(std::ostream& out) {
 // The window the opened Calculation is shown in.
 FrmCalc& Window() { return *CurrentCalcWindow(); }
 
-std::string PositionLabel(Integer position) { return StripAccelerator(G.ParLabel[G.ParIndex[position]]); }
+std::string PositionLabel(Integer position) {
+  return StripAccelerator(G.ParLabel[G.ParIndex[position]]);
+}
 
 // The position whose label without "&" is the label, or -1.
 Integer PositionOfLabel(const std::string& label) {
@@ -381,7 +392,8 @@ std::string OptionsForOtherKind(const BatchOptions& options, Integer kind) {
     return "--solve, --write and the table options are not for Monte Carlo Simulation files";
   if (kind != KindMonteCarlo && options.simulationOptions)
     return "--simulations, --seed and --plan are for Monte Carlo Simulation files";
-  if (IsSeriesKind(kind) && options.solve) return "--solve is for Calculation files; a table uses --y";
+  if (IsSeriesKind(kind) && options.solve)
+    return "--solve is for Calculation files; a table uses --y";
   if (!IsSeriesKind(kind) && options.plot) return "--plot needs a Table or Graph file";
   if (!IsSeriesKind(kind) && SeriesOptionGiven(options))
     return "--y, --x, --z, --x-range and --z-values are for Table and Graph files";
@@ -459,8 +471,10 @@ int SolveCalculation(const BatchOptions& options, std::ostream& out, std::ostrea
   if (const std::string problem = ApplySettings(options); !problem.empty())
     return Refuse(err, problem);
   cmdParLabel_Click(G.CurCalcForm, solve);
-  if (options.rtf) out << CopiedRichText();
-  else PrintCalculation(out);
+  if (options.rtf)
+    out << CopiedRichText();
+  else
+    PrintCalculation(out);
   if (const int status = PrintSession(options, err); status != BatchValueFound) return status;
   if (!Write(options)) return BatchRefused;
   return FieldText(G.CalcPar) == "-" ? BatchNoValue : BatchValueFound;
@@ -474,7 +488,8 @@ void TypeInto(TextBox& box, const std::string& text) {
 // The fixed row of the parameter form labelled label, or nullptr.
 TextBox* FixedRowBox(const std::string& label) {
   for (int row = 0; row <= G.LastPar - 3 && row < ParFormFixedRows; ++row)
-    if (StripAccelerator(frmShowPar.lblParLabel[row].Caption) == label) return &frmShowPar.txtParValue[row];
+    if (StripAccelerator(frmShowPar.lblParLabel[row].Caption) == label)
+      return &frmShowPar.txtParValue[row];
   return nullptr;
 }
 
@@ -565,7 +580,8 @@ int Plot(const BatchOptions& options, GraphPictureWriter plotWriter, std::ostrea
 
 int ComputeTable(const BatchOptions& options, GraphPictureWriter plotWriter, std::ostream& out,
                  std::ostream& err) {
-  if (const std::string problem = SetUpSeries(options); !problem.empty()) return Refuse(err, problem);
+  if (const std::string problem = SetUpSeries(options); !problem.empty())
+    return Refuse(err, problem);
   frmShowPar_cmdOK_Click();
   if (!IsTrue(G.ResultValid)) return BatchNoValue;
   out << TableText(options);
@@ -581,7 +597,8 @@ int SolveFile(const BatchOptions& options, GraphPictureWriter plotWriter, std::o
   const std::string problem = OpenSession(*options.file);
   if (!problem.empty()) return Refuse(err, problem);
   const Integer kind = G.Sessions[G.CurSession].Kind;
-  if (const std::string wrong = OptionsForOtherKind(options, kind); !wrong.empty()) return Refuse(err, wrong);
+  if (const std::string wrong = OptionsForOtherKind(options, kind); !wrong.empty())
+    return Refuse(err, wrong);
   if (kind == KindMonteCarlo) {
     MonteCarloBatchOptions simulation = options.simulation;
     simulation.sets = options.sets;
@@ -595,7 +612,8 @@ int SolveFile(const BatchOptions& options, GraphPictureWriter plotWriter, std::o
     if (options.rtf) out << CopiedRichText();
     return PrintSession(options, err);
   }
-  return IsSeriesKind(kind) ? ComputeTable(options, plotWriter, out, err) : SolveCalculation(options, out, err);
+  return IsSeriesKind(kind) ? ComputeTable(options, plotWriter, out, err)
+                            : SolveCalculation(options, out, err);
 }
 
 }  // namespace
@@ -606,8 +624,10 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   BatchOptions options;
   if (const std::string problem = ParseArguments(args, options); !problem.empty())
     return Refuse(err, problem + " (try --help)");
-  if (options.plot && plotWriter == nullptr) return Refuse(err, "--plot is not available in this build");
-  if (options.print && printStarter == nullptr) return Refuse(err, "--print is not available in this build");
+  if (options.plot && plotWriter == nullptr)
+    return Refuse(err, "--plot is not available in this build");
+  if (options.print && printStarter == nullptr)
+    return Refuse(err, "--print is not available in this build");
   if (options.print) streamPlatform.PrintInto(*options.print, printStarter);
   if (options.help) {
     out << Usage;

@@ -10,9 +10,9 @@
 
 // Exit statuses.
 constexpr int BatchValueFound = 0;
-constexpr int BatchRefused = 2;   // unreadable file, no design, unknown label, refused value,
-                                  // bad arguments
-constexpr int BatchNoValue = 3;   // the calculated field shows "-"
+constexpr int BatchRefused = 2;  // unreadable file, no design, unknown label, refused value,
+                                 // bad arguments
+constexpr int BatchNoValue = 3;  // the calculated field shows "-"
 
 // Writes the current session's graph to a PNG, SVG or PDF file of width x height pixels;
 // returns "" or why not (GraphNotDrawn of graphfile/GraphFile.h when there was nothing to draw).

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "drivers/MonteCarloForms.h"
-#include "drivers/PlanningFigure.h"
 #include "drivers/POWERINT.h"
+#include "drivers/PlanningFigure.h"
 #include "forms/FrmShowIntPar.h"
 #include "forms/FrmShowPar.h"
 #include "forms/SessionWindows.h"
@@ -23,7 +23,9 @@ constexpr Double ResidualAccepted = 0.001;
 constexpr int WindowMarginBelow = 450;
 const std::string NoValueText = "-";
 
-bool IsPosition(int position) { return position >= 0 && position <= G.LastPar && position < CalcWindowPositions; }
+bool IsPosition(int position) {
+  return position >= 0 && position <= G.LastPar && position < CalcWindowPositions;
+}
 
 // Laws whose degrees of freedom are rounded make the power a step function of a sample size:
 // the search closes in on the step, and its two ends, within the tolerance of each other, lie
@@ -31,8 +33,8 @@ bool IsPosition(int position) { return position >= 0 && position <= G.LastPar &&
 // probability differences (|r| <= 1), so that a no-value mark never counts as a side.
 bool JumpAcrossZero(const RootResult& found) {
   const Double r = found.residual, rc = found.counterResidual;
-  return found.closed && std::fabs(r) > ResidualAccepted && std::fabs(r) <= 1 && std::fabs(rc) <= 1 &&
-         (r > 0) != (rc > 0) && r != 0 && rc != 0;
+  return found.closed && std::fabs(r) > ResidualAccepted && std::fabs(r) <= 1 &&
+         std::fabs(rc) <= 1 && (r > 0) != (rc > 0) && r != 0 && rc != 0;
 }
 
 FrmCalc* CalcWindow(Integer winIndex) {
@@ -90,7 +92,8 @@ CalcParRoot SolveCalcPar() {
 }
 
 bool ShownAsNoValue(Double x) {
-  if (!std::isfinite(x) || std::fabs(static_cast<Single>(x)) == static_cast<Single>(NoValue)) return true;
+  if (!std::isfinite(x) || std::fabs(static_cast<Single>(x)) == static_cast<Single>(NoValue))
+    return true;
   const Double whole = std::floor(x);
   return whole == 66666 || whole == 6666 || whole == 66667 || whole == 9999;
 }
@@ -117,7 +120,8 @@ void CalculateParameter() {
   const CalcParRoot found = SolveCalcPar();
   // A residual that is not a number is no root either.
   const Double x = RootAccepted(found) ? found.root : NoValue;
-  SetFieldText(winIndex, G.CalcPar, ShownAsNoValue(x) ? NoValueText : Format(x, FormatForMagnitude(x)));
+  SetFieldText(winIndex, G.CalcPar,
+               ShownAsNoValue(x) ? NoValueText : Format(x, FormatForMagnitude(x)));
   // After the last change of the field, which cleared ResultValid.
   G.ParDefault[G.ParIndex[G.CalcPar]] = field.Text;
   field.BackColor = ColorSystemWindow;
@@ -194,7 +198,8 @@ void txtParValue_EnterPressed(Integer winIndex) {
 }
 
 void CalculateBeforeSaving() {
-  const bool calculation = G.CurSession >= 1 && static_cast<std::size_t>(G.CurSession) < G.Sessions.size() &&
+  const bool calculation = G.CurSession >= 1 &&
+                           static_cast<std::size_t>(G.CurSession) < G.Sessions.size() &&
                            G.Sessions[G.CurSession].Kind == KindCalculation;
   if (calculation && G.LastPar >= 1) CalculateParameter();
 }

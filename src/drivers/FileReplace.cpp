@@ -65,7 +65,8 @@ class TemporaryFile {
   // O_EXCL never reuses a name another program holds.
   bool Create(const std::string& folder) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-      path = folder + "/.vexalor-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
+      path = folder + "/.vexalor-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) +
+             ".tmp";
       fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (fd >= 0) return true;
       if (errno != EEXIST) break;

@@ -31,7 +31,8 @@ void TypeInto(TextBox& box, const std::string& value, const std::string& where) 
   box.Text = value;
   IntParText_Change(box);
   if (box.Text != value)
-    throw Refusal("\"" + value + "\" typed into " + where + " leaves \"" + box.Text + "\" in the box");
+    throw Refusal("\"" + value + "\" typed into " + where + " leaves \"" + box.Text +
+                  "\" in the box");
 }
 
 std::string CommonLabel(int row) { return StripAccelerator(frmShowIntPar.lblParName[row].Caption); }
@@ -44,7 +45,8 @@ void ApplySettings(const MonteCarloBatchOptions& options) {
       if (CommonLabel(row) == label) found = row;
       labels += (row ? ", " : "") + CommonLabel(row);
     }
-    if (found < 0) throw Refusal("no common value labelled \"" + label + "\" (labels: " + labels + ")");
+    if (found < 0)
+      throw Refusal("no common value labelled \"" + label + "\" (labels: " + labels + ")");
     TypeInto(frmShowIntPar.txtParValue[found], value, label);
   }
 }
@@ -81,9 +83,9 @@ void ApplyPlan(const std::string& plan) {
     const std::vector<std::string> values = Words(groups[a]);
     const std::size_t most = boxes.size() + (acceptShown ? 1 : 0);
     if (values.size() < boxes.size() || values.size() > most)
-      throw Refusal("--plan analysis " + std::to_string(a + 1) + " (\"" + Trimmed(groups[a]) + "\") needs " +
-                    std::to_string(boxes.size()) + (most > boxes.size() ? " or " + std::to_string(most) : "") +
-                    " values");
+      throw Refusal("--plan analysis " + std::to_string(a + 1) + " (\"" + Trimmed(groups[a]) +
+                    "\") needs " + std::to_string(boxes.size()) +
+                    (most > boxes.size() ? " or " + std::to_string(most) : "") + " values");
     if (acceptShown) {
       boxes.push_back(&f.txtAcceptH0[a]);
       if (values.size() < most) TypeInto(f.txtAcceptH0[a], "", "the accept box");
@@ -103,7 +105,8 @@ std::string OutputText() {
 
 }  // namespace
 
-int RunMonteCarloBatch(const MonteCarloBatchOptions& options, std::ostream& out, std::ostream& err) {
+int RunMonteCarloBatch(const MonteCarloBatchOptions& options, std::ostream& out,
+                       std::ostream& err) {
   if (!DesignSimulates()) return BatchNoValue;
   if (!frmShowIntPar.Loaded) {
     err << "vexalor-batch: the stored design has no parameters to simulate\n";

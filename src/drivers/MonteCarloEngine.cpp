@@ -66,9 +66,12 @@ SizePositions TakeAnalysis(Integer a) {
   int commonRow = 0;
   for (Integer p = FirstPlanPar(); p <= G.LastPar; ++p) {
     const Integer code = PlanColumn(G.ParIndex[p]);
-    if (code == 1 || code == 3) TakeValue(p, f.txtSize1[row].Text);
-    else if (code == 2 || code == 4) TakeValue(p, f.txtSize2[row].Text);
-    else if (commonRow < IntParCommonRows) TakeValue(p, f.txtParValue[commonRow++].Text);
+    if (code == 1 || code == 3)
+      TakeValue(p, f.txtSize1[row].Text);
+    else if (code == 2 || code == 4)
+      TakeValue(p, f.txtSize2[row].Text);
+    else if (commonRow < IntParCommonRows)
+      TakeValue(p, f.txtParValue[commonRow++].Text);
     if (code == 3 || code == 5) sizes.s1 = p;
     if (code == 4 || code == 6) sizes.s2 = p;
   }
@@ -230,11 +233,26 @@ std::string EstimateText(Long count, Long n) {
 
 Integer PlanColumn(Integer catalogueIndex) {
   switch (catalogueIndex) {
-    case 11: case 170: case 171: return 1;
-    case 172: case 173: case 174: return 2;
-    case 4: case 14: case 39: case 85: case 163: case 164: return TimeDesign() ? 5 : 3;
-    case 5: case 37: case 38: case 42: case 149: case 150: case 151: case 165:
-      return TimeDesign() ? 6 : 4;
+    case 11:
+    case 170:
+    case 171: return 1;
+    case 172:
+    case 173:
+    case 174: return 2;
+    case 4:
+    case 14:
+    case 39:
+    case 85:
+    case 163:
+    case 164: return TimeDesign() ? 5 : 3;
+    case 5:
+    case 37:
+    case 38:
+    case 42:
+    case 149:
+    case 150:
+    case 151:
+    case 165: return TimeDesign() ? 6 : 4;
     default: return 0;
   }
 }
@@ -252,9 +270,10 @@ Integer FirstPlanPar() {
 
 bool DesignSimulates() {
   const Family* family = CurrentFamily();
-  bool simulates = family != nullptr &&
-                   (IsTrue(G.SimConfInterval) ? HasIntervalRoles(*family) : HasTestRoles(*family)) &&
-                   (family->simApplies == nullptr || family->simApplies());
+  bool simulates =
+      family != nullptr &&
+      (IsTrue(G.SimConfInterval) ? HasIntervalRoles(*family) : HasTestRoles(*family)) &&
+      (family->simApplies == nullptr || family->simApplies());
   if (!simulates) Refuse("Simulation is not available for this design.");
   return simulates;
 }
@@ -262,7 +281,8 @@ bool DesignSimulates() {
 void ReadAnalysisPlan() {
   G.NoOfAnalyses = G.NoOfInterim + 1;
   // Position 1 is not in the plan when it is the power: it keeps its value text.
-  if (FirstPlanPar() == 2 && G.LastPar >= 1) G.ParValues[1] = ReadValueText(G.ParDefault[G.ParIndex[1]]);
+  if (FirstPlanPar() == 2 && G.LastPar >= 1)
+    G.ParValues[1] = ReadValueText(G.ParDefault[G.ParIndex[1]]);
   for (Integer a = 1; a <= G.NoOfAnalyses; ++a) {
     if (!AnalysisAccepted(TakeAnalysis(a))) {
       G.AbortFlag = TrueFlag;
@@ -314,8 +334,10 @@ void RunSimulation() {
   ClearSimResults(lastRow);
   EnableSimResults(FalseFlag);
   if (FrmMonte* window = CurrentMonteWindow()) window->txtHide.Visible = false;
-  if (SimulationSeed) SeedRandom(*SimulationSeed);
-  else SeedRandomFromTimer();
+  if (SimulationSeed)
+    SeedRandom(*SimulationSeed);
+  else
+    SeedRandomFromTimer();
   const Long m = MaximumSimulations();
   EnableOtherWindows(false);
 

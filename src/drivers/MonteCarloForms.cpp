@@ -63,9 +63,10 @@ PlanTexts DistributePositions(FrmShowIntPar& f) {
 }
 
 void PlaceAnalysisRow(FrmShowIntPar& f, int a, int top) {
-  for (Control* c : {static_cast<Control*>(&f.lblAnalysis[a]), static_cast<Control*>(&f.txtSize1[a]),
-                     static_cast<Control*>(&f.txtSize2[a]), static_cast<Control*>(&f.txtRejectH0[a]),
-                     static_cast<Control*>(&f.txtAcceptH0[a])})
+  for (Control* c :
+       {static_cast<Control*>(&f.lblAnalysis[a]), static_cast<Control*>(&f.txtSize1[a]),
+        static_cast<Control*>(&f.txtSize2[a]), static_cast<Control*>(&f.txtRejectH0[a]),
+        static_cast<Control*>(&f.txtAcceptH0[a])})
     c->Top = top;
 }
 
@@ -100,14 +101,17 @@ void LayoutSecondColumn(FrmShowIntPar& f, const PlanTexts& plan) {
 }
 
 // The first box of the form that is shown: the first common row, or the first size.
-TextBox& FirstBox(FrmShowIntPar& f) { return f.txtParValue[0].Visible ? f.txtParValue[0] : f.txtSize1[0]; }
+TextBox& FirstBox(FrmShowIntPar& f) {
+  return f.txtParValue[0].Visible ? f.txtParValue[0] : f.txtSize1[0];
+}
 
 std::string AnalysisName(int number) { return "Interim Analysis" + Str(Long(number)); }
 
 }  // namespace
 
 FrmMonte* CurrentMonteWindow() {
-  if (G.CurMonteForm < 1 || static_cast<std::size_t>(G.CurMonteForm) >= MonteForms.size()) return nullptr;
+  if (G.CurMonteForm < 1 || static_cast<std::size_t>(G.CurMonteForm) >= MonteForms.size())
+    return nullptr;
   return &MonteForms[G.CurMonteForm];
 }
 
@@ -125,13 +129,16 @@ void LayoutIntParForm() {
     f.lblParName[row].Visible = false;
     f.txtParValue[row].Visible = false;
   }
-  const int y = plan.lastRow >= 0 ? f.lblParName[plan.lastRow].Top + f.lblParName[plan.lastRow].Height + 150 : 150;
+  const int y = plan.lastRow >= 0
+                    ? f.lblParName[plan.lastRow].Top + f.lblParName[plan.lastRow].Height + 150
+                    : 150;
   f.lnLine1.Y1 = f.lnLine1.Y2 = y;
 
   const bool interval = IsTrue(G.SimConfInterval);
   f.lblRejectH0.Caption = interval ? "Confidence &Level" : "&Reject H0 if p<";
   f.lblAcceptH0.Visible = !interval;
-  for (Label* header : {&f.lblSize1, &f.lblSize2, &f.lblRejectH0, &f.lblAcceptH0}) header->Top = y + 150;
+  for (Label* header : {&f.lblSize1, &f.lblSize2, &f.lblRejectH0, &f.lblAcceptH0})
+    header->Top = y + 150;
 
   const int last = G.NoOfInterim;
   const int n = last + 1;

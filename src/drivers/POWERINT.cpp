@@ -438,7 +438,8 @@ void RunSeries() {
   Form* window = CurrentSessionWindow();
   if (window == nullptr) return;
   window->State = WindowState::Normal;
-  window->HelpContextID = CurrentKind() == KindGraph ? HelpContextGraphShown : HelpContextTableShown;
+  window->HelpContextID =
+      CurrentKind() == KindGraph ? HelpContextGraphShown : HelpContextTableShown;
 }
 
 void ComputeSeries() {

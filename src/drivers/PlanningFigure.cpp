@@ -17,7 +17,8 @@ enum class SizeRole { None, Size, Ratio, Difference };
 std::string LabelAt(Integer position) { return StripAccelerator(G.ParLabel[G.ParIndex[position]]); }
 
 bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 SizeRole RoleOf(const std::string& label) {
@@ -65,7 +66,8 @@ PlanningResult PlanWithWholeSizes(Double root) {
   if (EndsWith(result.sizes.front().label, " 1"))
     for (Integer i = 0; i <= G.LastPar; ++i) {
       const SizeRole role = RoleOf(LabelAt(i));
-      if (role == SizeRole::Ratio || role == SizeRole::Difference) PlanSecondGroup(i, role, first, result);
+      if (role == SizeRole::Ratio || role == SizeRole::Difference)
+        PlanSecondGroup(i, role, first, result);
     }
   result.criterionLabel = LabelAt(1);
   result.achieved = SolveCriterion();
@@ -84,7 +86,8 @@ std::string PlanningText(const PlanningResult& result) {
   }
   if (result.sizes.size() > 1) text += " (" + std::to_string(total) + " in all)";
   const Double a = result.achieved;
-  text += ": " + result.criterionLabel + " " + (ShownAsNoValue(a) ? std::string("-") : Format(a, FormatForMagnitude(a)));
+  text += ": " + result.criterionLabel + " " +
+          (ShownAsNoValue(a) ? std::string("-") : Format(a, FormatForMagnitude(a)));
   return text;
 }
 

@@ -16,7 +16,7 @@ struct PlannedSize {
 struct PlanningResult {
   std::vector<PlannedSize> sizes;  // empty when the calculated parameter is no sample size
   std::string criterionLabel;
-  Double achieved = NoValue;       // the no-value mark when the family finds none
+  Double achieved = NoValue;  // the no-value mark when the family finds none
 };
 
 // For the current design with CalcPar solved as root. Leaves ParValues and CalcPar as they were.

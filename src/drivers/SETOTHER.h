@@ -14,6 +14,6 @@ constexpr Integer FilePrint = 10;
 constexpr Integer FileExit = 12;
 
 // Runs the File command of the index: New 0 to 3 add a session of that kind with its window,
-// 10 prints the current session, 12 closes the main window (after every session window's close question). Separators and
-// indexes outside 0 to 12 do nothing.
+// 10 prints the current session, 12 closes the main window (after every session window's close
+// question). Separators and indexes outside 0 to 12 do nothing.
 void FileCommand(Integer& index);

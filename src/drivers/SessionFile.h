@@ -38,4 +38,3 @@ enum class SaveOutcome { Saved, Cancelled, Failed };
 // The Save As command for the current session: the save dialog, then WriteSessionFile.
 // Without a current session nothing happens (Cancelled).
 SaveOutcome SaveSessionAs();
-

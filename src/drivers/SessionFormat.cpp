@@ -136,9 +136,9 @@ class RangeCheck {
   std::string error;
 };
 
-constexpr int LastMenuIndex = 18;       // the longer of the two design menus
+constexpr int LastMenuIndex = 18;  // the longer of the two design menus
 constexpr int MaxInterimAnalyses = 5;
-constexpr int LastAlternative = 2;      // interchangeable groups offer up to three alternatives
+constexpr int LastAlternative = 2;  // interchangeable groups offer up to three alternatives
 constexpr int LastPosition = MaxPositions - 1;
 constexpr int LastCatalogueIndex = CatalogueSize - 1;
 

@@ -9,9 +9,9 @@
 #include "state/Types.h"
 
 // Background colours of text boxes: classic palette indexes, or the platform's own.
-constexpr int ColorLightGrey = 7;        // RGB 192, 192, 192
+constexpr int ColorLightGrey = 7;  // RGB 192, 192, 192
 constexpr int ColorWhite = 15;
-constexpr int ColorSystemWindow = -1;    // the platform's normal text-field background
+constexpr int ColorSystemWindow = -1;  // the platform's normal text-field background
 
 // Positions and sizes are in twips (15 twips = 1 pixel at 96 dpi).
 struct Control {
@@ -42,7 +42,7 @@ struct TextBox : Control {
   std::string Text;
   int SelStart = 0;
   int SelLength = 0;
-  int ForeColor = 0;         // classic palette index
+  int ForeColor = 0;           // classic palette index
   int BackColor = ColorWhite;  // classic palette index, or ColorSystemWindow
 };
 

@@ -5,8 +5,8 @@ FrmEditGraph frmEditGraph;
 namespace {
 
 // One axis column: its heading, the title row and the rows of minimum, maximum and tick step.
-void PlaceAxis(int left, Label& heading, Label& titleLabel, TextBox& title, std::array<Label, 4>& labels,
-               std::array<TextBox, 4>& values) {
+void PlaceAxis(int left, Label& heading, Label& titleLabel, TextBox& title,
+               std::array<Label, 4>& labels, std::array<TextBox, 4>& values) {
   constexpr int Row = 420;
   Place(heading, left, 2520, 1500, 255);
   Place(titleLabel, left, 2850, 900, 255);

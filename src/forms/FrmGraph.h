@@ -6,7 +6,7 @@
 struct FrmGraph : Form {
   FrmGraph();
 
-  TextBox txtHide;              // covers the window until a graph has been drawn
-  CommandButton cmdEditGraph;   // "&Edit Graph": opens the format dialog
-  PictureBox picPlot;           // the graph
+  TextBox txtHide;             // covers the window until a graph has been drawn
+  CommandButton cmdEditGraph;  // "&Edit Graph": opens the format dialog
+  PictureBox picPlot;          // the graph
 };

@@ -23,7 +23,8 @@ Menu MakeMenu(const char* caption, int helpContext, const std::vector<ItemText>&
 }
 
 // The design menus number their help contexts after the head: head + index + 1.
-Menu MakeDesignMenu(const char* caption, int helpContext, const std::vector<const char*>& captions) {
+Menu MakeDesignMenu(const char* caption, int helpContext,
+                    const std::vector<const char*>& captions) {
   std::vector<ItemText> items;
   for (std::size_t i = 0; i < captions.size(); ++i) {
     const int index = static_cast<int>(i);
@@ -59,39 +60,20 @@ FrmMain::FrmMain() {
   mnuFile[8].Shortcut = "Ctrl+S";
   mnuFile[10].Shortcut = "Ctrl+P";
   mnuEdit[0].Shortcut = "Ctrl+C";
-  mnuTest = MakeDesignMenu("&Test Procedures", 300,
-                           {"Student's &unpaired t-test",
-                            "Student's &paired t-test",
-                            "&ANOVA (one-way)",
-                            "-",
-                            "&Fisher's exact test",
-                            "&McNemar's test",
-                            "&Chi2 test ",
-                            "-",
-                            "&Life table (Mantel-Haenszel)",
-                            "L&og rank test",
-                            "Log rank test (&No of Events)",
-                            "-",
-                            "&Wilcoxon rank-sum test",
-                            "Wilco&xon signed-rank test",
-                            "&Sign test",
-                            "-",
-                            "&Bioequivalence test",
-                            "Corr&elation coefficient test",
-                            "&Regression coefficient test"});
-  mnuPar = MakeDesignMenu("&Sample Distributions", 400,
-                          {"&Normal Distribution",
-                           "&Log Normal Distribution",
-                           "&Exponential Distribution",
-                           "-",
-                           "&Binomial Distribution",
-                           "&Hypergeometric Distribution",
-                           "&Poisson Distribution",
-                           "-",
-                           "&Finite Population",
-                           "-",
-                           "Bi&variate Normal Distribution"});
-  mnuWindow = MakeMenu("&Window", 500, {{0, "&Cascade", 501}, {1, "&Tile", 502}, {2, "&Arrange Icons", 503}});
+  mnuTest = MakeDesignMenu(
+      "&Test Procedures", 300,
+      {"Student's &unpaired t-test", "Student's &paired t-test", "&ANOVA (one-way)", "-",
+       "&Fisher's exact test", "&McNemar's test", "&Chi2 test ", "-",
+       "&Life table (Mantel-Haenszel)", "L&og rank test", "Log rank test (&No of Events)", "-",
+       "&Wilcoxon rank-sum test", "Wilco&xon signed-rank test", "&Sign test", "-",
+       "&Bioequivalence test", "Corr&elation coefficient test", "&Regression coefficient test"});
+  mnuPar = MakeDesignMenu(
+      "&Sample Distributions", 400,
+      {"&Normal Distribution", "&Log Normal Distribution", "&Exponential Distribution", "-",
+       "&Binomial Distribution", "&Hypergeometric Distribution", "&Poisson Distribution", "-",
+       "&Finite Population", "-", "Bi&variate Normal Distribution"});
+  mnuWindow = MakeMenu("&Window", 500,
+                       {{0, "&Cascade", 501}, {1, "&Tile", 502}, {2, "&Arrange Icons", 503}});
   mnuHelp = MakeMenu("&Help", 0,
                      {{0, "&Contents", 0},
                       {1, "&Search for Help on...", 0},

@@ -13,8 +13,8 @@ struct FrmMonte : Form {
   Label lblHead1;  // the design's description
   Frame fraSim;    // holds the results and the Exit button; tops below are relative to it
   Label lblSimulationNo, lblSimValue;
-  Label lblSignLevel, lblPower, lblPrAccept;        // column headers
-  Label lblSignEst, lblPowerEst, lblPrAcceptEst;    // " Lower   Estimate   Upper"
+  Label lblSignLevel, lblPower, lblPrAccept;      // column headers
+  Label lblSignEst, lblPowerEst, lblPrAcceptEst;  // " Lower   Estimate   Upper"
   // Row r belongs to analysis r + 1; with interim analyses the row after the final one is the
   // over-all row. Each estimate reads "lower   estimate   upper".
   std::array<Label, MonteResultRows> lblInterimAnalysis, lblSignEstimate, lblPowerEstimate,

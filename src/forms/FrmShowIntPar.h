@@ -5,8 +5,8 @@
 
 #include "forms/Controls.h"
 
-constexpr int IntParCommonRows = 11;  // values that stay the same at every analysis
-constexpr int IntParAnalysisRows = 6; // up to five interim analyses and the final one
+constexpr int IntParCommonRows = 11;   // values that stay the same at every analysis
+constexpr int IntParAnalysisRows = 6;  // up to five interim analyses and the final one
 
 struct FrmShowIntPar : Form {
   // The form as designed: every row visible, designed captions, empty boxes.

@@ -10,14 +10,13 @@ constexpr int FirstRowTop = 2280;
 constexpr int RowPitch = 360;
 constexpr int FormWidth = 7050;
 
-
 }  // namespace
 
 FrmShowPar::FrmShowPar() {
   Width = FormWidth;
-  const char* const roleCaptions[3] = {"Parameter To Calculate (&y-axis):",
-                                       "Independent Parameter 1 (&x-axis):",
-                                       "Independent Parameter 2 (&z-values):"};
+  const char* const roleCaptions[3] = {
+      "Parameter To Calculate (&y-axis):", "Independent Parameter 1 (&x-axis):",
+      "Independent Parameter 2 (&z-values):"};
   constexpr int roleTops[3] = {120, 840, 1560};
   int tab = 0;
   for (int k = 0; k < 3; ++k) {
@@ -38,7 +37,8 @@ FrmShowPar::FrmShowPar() {
   lblZValue.Caption = "&Value(s) separated by space:";
   Place(lblZValue, RightColumn, 1560, 3200, 240);
   Place(txtZValue, RightColumn, 1800, 3200, 315);
-  for (TextBox* box : {&txtXminValue, &txtXmaxValue, &txtXstepValue, &txtZValue}) box->TabIndex = ++tab;
+  for (TextBox* box : {&txtXminValue, &txtXmaxValue, &txtXstepValue, &txtZValue})
+    box->TabIndex = ++tab;
   for (int row = 0; row < ParFormFixedRows; ++row) {
     const int top = FirstRowTop + RowPitch * row;
     Place(lblParLabel[row], LeftColumn, top + 30, ListWidth, 240);

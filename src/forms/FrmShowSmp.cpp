@@ -13,17 +13,18 @@ constexpr int OptionPitch = 300;  // distance between stacked options inside a f
 constexpr int ColumnWidth = 3240;
 constexpr int SecondColumn = Margin + ColumnWidth + 120;
 
-
 // Options stacked inside a frame, in frame coordinates.
 template <size_t N>
 void StackOptions(std::array<OptionButton, N>& options, int width) {
-  for (size_t i = 0; i < N; ++i) Place(options[i], 120, 240 + int(i) * OptionPitch, width - 240, RowHeight);
+  for (size_t i = 0; i < N; ++i)
+    Place(options[i], 120, 240 + int(i) * OptionPitch, width - 240, RowHeight);
 }
 
 // Options side by side inside a frame, in frame coordinates.
 template <size_t N>
 void RowOfOptions(std::array<OptionButton, N>& options, int pitch) {
-  for (size_t i = 0; i < N; ++i) Place(options[i], 120 + int(i) * pitch, 270, pitch - 60, RowHeight);
+  for (size_t i = 0; i < N; ++i)
+    Place(options[i], 120 + int(i) * pitch, 270, pitch - 60, RowHeight);
 }
 
 template <size_t N>

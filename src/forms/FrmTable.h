@@ -6,7 +6,7 @@
 struct FrmTable : Form {
   FrmTable();
 
-  PictureBox PicTable;  // the drawn table; grows to its full size and moves under the bars
+  PictureBox PicTable;           // the drawn table; grows to its full size and moves under the bars
   ScrollBar HScroll1, VScroll1;  // values in pixels: the picture's left and top edges
   CommandButton cmdEditTable;
   // The client area in twips, as the shell last reported it.

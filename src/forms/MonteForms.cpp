@@ -48,7 +48,8 @@ FrmShowIntPar::FrmShowIntPar() {
   int tab = 0;
   for (TextBox& box : txtParValue) box.TabIndex = ++tab;
   for (int a = 0; a < IntParAnalysisRows; ++a)
-    for (TextBox* box : {&txtSize1[a], &txtSize2[a], &txtRejectH0[a], &txtAcceptH0[a]}) box->TabIndex = ++tab;
+    for (TextBox* box : {&txtSize1[a], &txtSize2[a], &txtRejectH0[a], &txtAcceptH0[a]})
+      box->TabIndex = ++tab;
   txtMaxNoOfSim.TabIndex = ++tab;
   cmdOK.TabIndex = ++tab;
 }

@@ -43,7 +43,8 @@ bool WriteSvg(const QString& path, int width, int height) {
 bool WritePdf(const QString& path, int width, int height) {
   QPdfWriter writer(path);
   writer.setResolution(DotsPerInch);
-  writer.setPageSize(QPageSize(QSizeF(width * PointsPerPixel, height * PointsPerPixel), QPageSize::Point));
+  writer.setPageSize(
+      QPageSize(QSizeF(width * PointsPerPixel, height * PointsPerPixel), QPageSize::Point));
   writer.setPageMargins(QMarginsF(0, 0, 0, 0));
   QtSurface surface(writer, false);
   return DrawOn(surface);

@@ -32,7 +32,8 @@ std::string QtPrintDocument::End() {
   const bool drawing = surface.Painter().isActive();
   if (drawing) surface.Painter().end();
   if (!drawing || printer.printerState() == QPrinter::Error) return "the printer failed";
-  if (printer.outputFormat() == QPrinter::PdfFormat && QFileInfo(printer.outputFileName()).size() == 0)
+  if (printer.outputFormat() == QPrinter::PdfFormat &&
+      QFileInfo(printer.outputFileName()).size() == 0)
     return "cannot write " + printer.outputFileName().toStdString();
   return "";
 }

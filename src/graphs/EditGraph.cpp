@@ -26,7 +26,8 @@ bool AnyValueMissing(std::array<TextBox, 4>& values) {
 }
 
 bool TickAccepted(std::array<TextBox, 4>& values) {
-  return ForbiddenValueCheck(values[3], 0) && IntervalCountCheck(values[1], values[2], values[3], MaxAxisIntervals);
+  return ForbiddenValueCheck(values[3], 0) &&
+         IntervalCountCheck(values[1], values[2], values[3], MaxAxisIntervals);
 }
 
 bool AxisValuesAccepted(FrmEditGraph& d) {
@@ -36,12 +37,15 @@ bool AxisValuesAccepted(FrmEditGraph& d) {
   return TickAccepted(d.txtXAxisValue) && TickAccepted(d.txtYAxisValue);
 }
 
-void StoreAxis(std::array<std::string, 4>& axis, const TextBox& title, const std::array<TextBox, 4>& values) {
+void StoreAxis(std::array<std::string, 4>& axis, const TextBox& title,
+               const std::array<TextBox, 4>& values) {
   axis[0] = WithoutLeadingBlanks(title.Text);
-  for (int i = 1; i <= 3; ++i) axis[i] = ReplaceChars(WithoutLeadingBlanks(values[i].Text), ",", ".");
+  for (int i = 1; i <= 3; ++i)
+    axis[i] = ReplaceChars(WithoutLeadingBlanks(values[i].Text), ",", ".");
 }
 
-void ShowAxis(const std::array<std::string, 4>& axis, TextBox& title, std::array<TextBox, 4>& values) {
+void ShowAxis(const std::array<std::string, 4>& axis, TextBox& title,
+              std::array<TextBox, 4>& values) {
   title.Text = axis[0];
   for (int i = 1; i <= 3; ++i) values[i].Text = WithoutLeadingBlanks(axis[i]);
 }
@@ -69,8 +73,12 @@ void frmEditGraph_Load() {
   d.Loaded = true;
 }
 
-void frmEditGraph_txtXAxisValue_Change(Integer index) { ValueTextChanged(frmEditGraph.txtXAxisValue[index]); }
-void frmEditGraph_txtYAxisValue_Change(Integer index) { ValueTextChanged(frmEditGraph.txtYAxisValue[index]); }
+void frmEditGraph_txtXAxisValue_Change(Integer index) {
+  ValueTextChanged(frmEditGraph.txtXAxisValue[index]);
+}
+void frmEditGraph_txtYAxisValue_Change(Integer index) {
+  ValueTextChanged(frmEditGraph.txtYAxisValue[index]);
+}
 void frmEditGraph_TextGotFocus(TextBox& box) { SelectAllText(box); }
 
 void frmEditGraph_cmdOK_Click() {

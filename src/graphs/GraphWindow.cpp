@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "drivers/POWERINT.h"
 #include "forms/SessionWindows.h"
 #include "graphs/EditGraph.h"
-#include "drivers/POWERINT.h"
 #include "graphs/XYZPLOT.h"
 #include "output/DIMPRINTCOPY.h"
 #include "platform/Platform.h"
@@ -38,7 +38,8 @@ FrmGraph* CurrentSessionsGraphWindow(Integer winIndex) {
 Surface& SizedPicture(FrmGraph& window) {
   Surface& picture = PictureOf(window.picPlot);
   picture.SetScaleUnit(ScaleUnit::Pixels);
-  picture.Resize(std::max(window.picPlot.Width / TwipsPerPixel, 1), std::max(window.picPlot.Height / TwipsPerPixel, 1));
+  picture.Resize(std::max(window.picPlot.Width / TwipsPerPixel, 1),
+                 std::max(window.picPlot.Height / TwipsPerPixel, 1));
   return picture;
 }
 
@@ -122,5 +123,6 @@ void SaveGraphPicture(Integer winIndex) {
   const std::string failure = platform().WriteGraphPicture(
       path, window->picPlot.Width / TwipsPerPixel, window->picPlot.Height / TwipsPerPixel);
   if (!failure.empty())
-    MsgBox("The picture was not saved: " + failure, MsgButtons::OK, MsgIcon::Exclamation, window->Caption);
+    MsgBox("The picture was not saved: " + failure, MsgButtons::OK, MsgIcon::Exclamation,
+           window->Caption);
 }

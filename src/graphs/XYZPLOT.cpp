@@ -145,9 +145,12 @@ void PrintVertically(Surface& target, const std::string& text, double x, const F
   for (size_t i = 0; i < text.size();) {
     size_t len = 1;
     const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead >= 0xF0) len = 4;
-    else if (lead >= 0xE0) len = 3;
-    else if (lead >= 0xC0) len = 2;
+    if (lead >= 0xF0)
+      len = 4;
+    else if (lead >= 0xE0)
+      len = 3;
+    else if (lead >= 0xC0)
+      len = 2;
     chars.push_back(text.substr(i, len));
     i += len;
   }
@@ -207,8 +210,8 @@ void DrawXAxis(Surface& target, const FrameBox& f, double tickLen, double nIntX,
 }
 
 // Prints a y label right-aligned before the tick at height lt; returns the new leftmost x.
-double PrintYLabel(Surface& target, const std::string& s, double lt, const FrameBox& f, double tickLen,
-                   double minX) {
+double PrintYLabel(Surface& target, const std::string& s, double lt, const FrameBox& f,
+                   double tickLen, double minX) {
   target.CurrentY = lt;
   target.CurrentX = f.left - tickLen - target.TextWidth(s) - 2;
   if (target.CurrentX < minX) minX = RoundHalfEven(target.CurrentX);

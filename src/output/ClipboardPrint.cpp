@@ -2,10 +2,10 @@
 
 #include "drivers/DIMCALC.h"
 #include "drivers/MonteCarloForms.h"
+#include "forms/FrmCalc.h"
 #include "forms/FrmGraph.h"
 #include "forms/FrmMonte.h"
 #include "forms/FrmTable.h"
-#include "forms/FrmCalc.h"
 #include "graphs/XYZPLOT.h"
 #include "output/DIMPRINTCOPY.h"
 #include "output/MonteCarloOutput.h"
@@ -42,7 +42,8 @@ bool GraphDrawn() {
 }
 
 void CopiedMessage(const std::string& caption) {
-  MsgBox(caption + " has been Copied to the Clipboard", MsgButtons::OK, MsgIcon::Exclamation, "Copy");
+  MsgBox(caption + " has been Copied to the Clipboard", MsgButtons::OK, MsgIcon::Exclamation,
+         "Copy");
 }
 
 // Lays the Calculation or Monte Carlo Simulation out in the output window and shows it with
@@ -50,8 +51,10 @@ void CopiedMessage(const std::string& caption) {
 void ShowOutputWindow(OutputButton button) {
   frmOutput_Load();
   ApplyOutputFont(PictureOf(frmOutput.picOutput));
-  if (CurrentKind() == KindMonteCarlo) MonteCarloTitleLines();
-  else G.TitleLines = {G.HeadText};
+  if (CurrentKind() == KindMonteCarlo)
+    MonteCarloTitleLines();
+  else
+    G.TitleLines = {G.HeadText};
   DrawOutputWindow();
   frmOutput.HelpContextID = HelpContextOutput;
   frmOutput.cmdPrintOutput.Visible = button == OutputButton::Print;
@@ -160,7 +163,9 @@ void cmdPrintOutput_Click() {
   frmOutput_Unload();
   const bool monteCarlo = CurrentKind() == KindMonteCarlo;
   PrintOnPrinter([monteCarlo](Surface& printer) {
-    if (monteCarlo) PrintMonteCarloOutput(printer);
-    else PrintCalcOutput(printer);
+    if (monteCarlo)
+      PrintMonteCarloOutput(printer);
+    else
+      PrintCalcOutput(printer);
   });
 }

@@ -10,8 +10,7 @@
 #include "state/Types.h"
 
 // Every occurrence of find overwritten by replacement (meant for texts of equal length).
-std::string ReplaceChars(std::string text, const std::string& find,
-                         const std::string& replacement);
+std::string ReplaceChars(std::string text, const std::string& find, const std::string& replacement);
 
 // A new text with every occurrence of find replaced.
 std::string ReplaceText(const std::string& source, const std::string& find,

@@ -65,7 +65,8 @@ bool CurrentTable(TableShape& t) {
 Single Cell(int zColumn, int xRow) { return G.YValues[xRow][zColumn]; }
 
 // The reference of a block's z area: its cells separated by tabs, or the z label if wider.
-std::string ZReference(const Surface& s, const TableShape& t, const std::string& cellRef, int count) {
+std::string ZReference(const Surface& s, const TableShape& t, const std::string& cellRef,
+                       int count) {
   std::string zRef = cellRef;
   for (int k = 1; k < count; ++k) zRef += Tab + cellRef;
   return Wider(s, zRef, t.zLabel);
@@ -75,14 +76,17 @@ std::string TextBlock(const Surface& s, const TableShape& t, int first, const st
                       const std::string& xRef, const std::string& cellRef) {
   const int last = t.BlockEnd(first);
   const std::string zRef = ZReference(s, t, cellRef, last - first + 1);
-  const auto cell = [&](const std::string& text) { return PadToWidth(s, cellRef, Tab + text, " ", PadMode::AppendEnd); };
+  const auto cell = [&](const std::string& text) {
+    return PadToWidth(s, cellRef, Tab + text, " ", PadMode::AppendEnd);
+  };
   std::string text = indent + PadToWidth(s, xRef, t.xLabel, " ", PadMode::AppendEnd) + Tab +
                      PadToWidth(s, zRef, t.zLabel, " ", PadMode::BothSides) + G.CrLf;
   text += indent + PadToWidth(s, xRef, "", " ", PadMode::AppendEnd);
   for (int j = first; j <= last; ++j) text += cell(FormatCell(G.ZValues[j], t.patterns.z));
   text += G.CrLf + G.CrLf;
   for (int r = 1; r <= t.rows; ++r) {
-    text += indent + PadToWidth(s, xRef, FormatCell(G.XValues[r], t.patterns.x), " ", PadMode::AppendEnd);
+    text += indent +
+            PadToWidth(s, xRef, FormatCell(G.XValues[r], t.patterns.x), " ", PadMode::AppendEnd);
     for (int j = first; j <= last; ++j) text += cell(FormatCell(Cell(j, r), t.patterns.cell));
     text += G.CrLf;
   }
@@ -111,7 +115,8 @@ void DrawBlock(Surface& s, const TableShape& t, const TableWidths& w, int first,
   LineBreak(s);
   HorizontalRule(s, zLeft, zLeft + zw);
   LineBreak(s);
-  for (int j = first; j <= last; ++j) PrintAt(s, zLeft + (j - first) * w.cell, FormatCell(G.ZValues[j], t.patterns.z));
+  for (int j = first; j <= last; ++j)
+    PrintAt(s, zLeft + (j - first) * w.cell, FormatCell(G.ZValues[j], t.patterns.z));
   LineBreak(s);
   HorizontalRule(s, indent, zLeft + zw);
   LineBreak(s);
@@ -129,7 +134,8 @@ void DrawBlock(Surface& s, const TableShape& t, const TableWidths& w, int first,
 // The labels of the Calculation's positions 0 to LastPar, each followed by ending.
 std::vector<std::string> CalcLabels(const FrmCalc& w, const std::string& ending) {
   std::vector<std::string> labels;
-  for (Integer i = 0; i <= G.LastPar; ++i) labels.push_back(StripAccelerator(w.cmdParLabel[i].Caption) + ending);
+  for (Integer i = 0; i <= G.LastPar; ++i)
+    labels.push_back(StripAccelerator(w.cmdParLabel[i].Caption) + ending);
   return labels;
 }
 
@@ -168,8 +174,8 @@ std::string RtfEscaped(const std::string& text) {
 
 }  // namespace
 
-std::string PadToWidth(const Surface& surface, const std::string& reference, const std::string& text,
-                       const std::string& pad, PadMode mode) {
+std::string PadToWidth(const Surface& surface, const std::string& reference,
+                       const std::string& text, const std::string& pad, PadMode mode) {
   const double w = surface.TextWidth(reference);
   std::string result = text;
   do {
@@ -271,7 +277,8 @@ void PrintTableOutput(Surface& surface) {
   } else if (FrmTable* window = CurrentTableWindow()) {
     SetScrollBars(*window, W, height);
   }
-  const double indent = w.title > tableWidth ? static_cast<double>(std::lround(w.title - tableWidth) / 2) : 0;
+  const double indent =
+      w.title > tableWidth ? static_cast<double>(std::lround(w.title - tableWidth) / 2) : 0;
   PrintTitleLines(s, static_cast<Integer>(std::min(W, 32767.0)));
   for (int first = 1; first <= t.columns; first += t.perBlock) DrawBlock(s, t, w, first, indent, W);
 }
@@ -299,13 +306,16 @@ void PrintCalcOutput(Surface& surface) {
   const std::vector<std::string> label = CalcLabels(*window, ": ");
   std::vector<std::string> value;
   for (Integer i = 0; i <= G.LastPar; ++i) value.push_back(window->txtParValue[i].Text);
-  const double Lw = WidestOf(s, label), Vw = WidestOf(s, value), gap = Width(s, std::string(9, ' '));
+  const double Lw = WidestOf(s, label), Vw = WidestOf(s, value),
+               gap = Width(s, std::string(9, ' '));
   const double W = std::max(Width(s, window->lblHead1.Caption), 2 * Lw + 2 * Vw + gap);
   const Integer h = OutputLineHeight(s);
   const double height = (static_cast<double>(G.TitleLines.size()) - 1 + G.LastPar / 2 + 5) * h;
   s.Resize(W, height);
-  if (s.IsPrinter()) CentreOnPrinterPage(s, W);
-  else SetOutputScrollBars(W, height);
+  if (s.IsPrinter())
+    CentreOnPrinterPage(s, W);
+  else
+    SetOutputScrollBars(W, height);
   PrintTitleLines(s, static_cast<Integer>(std::min(W, 32767.0)));
   HorizontalRule(s, 0, W);
   LineBreak(s);
@@ -322,8 +332,8 @@ void PrintCalcOutput(Surface& surface) {
 std::string MakeRtf(const std::string& text) {
   const std::string bold = G.OutFontBold == 1 ? "\\b" : "";
   const long halfPoints = 2 * std::lround(Val(G.OutFontSize));
-  return "{\\rtf0\\ansi{\\fonttbl\\f1\\fnil " + RtfEscaped(G.OutFontName) + ";}{\\stylesheet {\\s0 Normal;}}" +
-         "{\\s0\\f1\\fs" + std::to_string(halfPoints) + bold +
+  return "{\\rtf0\\ansi{\\fonttbl\\f1\\fnil " + RtfEscaped(G.OutFontName) +
+         ";}{\\stylesheet {\\s0 Normal;}}" + "{\\s0\\f1\\fs" + std::to_string(halfPoints) + bold +
          ReplaceText(RtfEscaped(text), G.CrLf, "\\par ") + "\\par}}";
 }
 

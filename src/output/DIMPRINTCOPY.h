@@ -12,8 +12,8 @@
 enum class PadMode : Integer { AppendEnd = 1, PrependStart = 2, BothSides = 3 };
 
 // text with pad added (at least once) until it is at least as wide as reference.
-std::string PadToWidth(const Surface& surface, const std::string& reference, const std::string& text,
-                       const std::string& pad, PadMode mode);
+std::string PadToWidth(const Surface& surface, const std::string& reference,
+                       const std::string& text, const std::string& pad, PadMode mode);
 
 // Every element padded at its end to the width of the widest.
 void PadColumn(const Surface& surface, std::vector<std::string>& texts, const std::string& pad);

@@ -44,8 +44,10 @@ bool DigitCheck(std::string& text) {
 std::string TextKeptByField(const std::string& text) {
   std::string kept;
   for (std::size_t at = 0; at < text.size();) {
-    if (Allowed(text[at])) kept += text[at++];
-    else at += Utf8CharacterLength(text, at);
+    if (Allowed(text[at]))
+      kept += text[at++];
+    else
+      at += Utf8CharacterLength(text, at);
   }
   return kept;
 }
@@ -80,9 +82,9 @@ bool IntervalCountCheck(TextBox& minBox, TextBox& maxBox, TextBox& tickBox, Inte
   const Range r = ReadRange(minBox, maxBox, tickBox);
   const Double intervals = std::fabs(r.min - r.max) / std::fabs(r.tick);
   if (!(intervals > maxCount)) return true;
-  RefuseField("Min = " + minBox.Text + ",  Max = " + maxBox.Text + "  and  Tick = " +
-                  tickBox.Text + "  Results In Too Many Intervals   (Maximum Number = " +
-                  Str(Long{maxCount}) + ")",
+  RefuseField("Min = " + minBox.Text + ",  Max = " + maxBox.Text + "  and  Tick = " + tickBox.Text +
+                  "  Results In Too Many Intervals   (Maximum Number = " + Str(Long{maxCount}) +
+                  ")",
               minBox);
   return false;
 }

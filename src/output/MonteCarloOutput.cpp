@@ -27,7 +27,9 @@ std::string WithoutTrailingBlanks(const std::string& text) {
 }
 
 // A header caption as printed: no accelerator, no leading blanks.
-std::string Header(const Label& label) { return WithoutLeadingBlanks(StripAccelerator(label.Caption)); }
+std::string Header(const Label& label) {
+  return WithoutLeadingBlanks(StripAccelerator(label.Caption));
+}
 
 // "Lower", "Estim." and "Upper" over the three numbers of an estimate caption.
 std::string SubHeader(const Surface& s, const std::string& estimate) {
@@ -61,7 +63,8 @@ bool StudyTimes() { return Header(frmShowIntPar.lblSize1) == "Study Time"; }
 // The captions of the set-up columns, padded to one width; c[0] is empty.
 std::vector<std::string> SetUpCaptions(const Surface& s) {
   const FrmShowIntPar& f = frmShowIntPar;
-  std::vector<std::string> c{"", Header(f.lblSize1) + "  ", StudyTimes() ? "" : Header(f.lblSize2) + "  ",
+  std::vector<std::string> c{"", Header(f.lblSize1) + "  ",
+                             StudyTimes() ? "" : Header(f.lblSize2) + "  ",
                              Header(f.lblRejectH0) + "  ", Header(f.lblAcceptH0)};
   PadColumn(s, c, " ");
   return c;
@@ -82,7 +85,8 @@ std::string SetUpBlock(const Surface& s, const std::string& resRef) {
   for (int i = 0; i <= k; ++i) {
     text += indent + PadToWidth(s, first, f.lblAnalysis[i].Caption, " ", PadMode::AppendEnd);
     const std::string size2 = times ? "" : f.txtSize2[i].Text;
-    for (const std::string* box : {&f.txtSize1[i].Text, &size2, &f.txtRejectH0[i].Text, &f.txtAcceptH0[i].Text})
+    for (const std::string* box :
+         {&f.txtSize1[i].Text, &size2, &f.txtRejectH0[i].Text, &f.txtAcceptH0[i].Text})
       text += Tab + PadToWidth(s, cell, *box, " ", PadMode::AppendEnd);
     text += G.CrLf;
   }
@@ -91,20 +95,24 @@ std::string SetUpBlock(const Surface& s, const std::string& resRef) {
 
 std::string ResultsBlock(const Surface& s, const FrmMonte& w, const Columns& col) {
   std::string text = PadToWidth(s, col.Reference(),
-                                "Results of " + w.lblSimValue.Caption + " Monte Carlo Simulations.", " ", PadMode::BothSides) +
+                                "Results of " + w.lblSimValue.Caption + " Monte Carlo Simulations.",
+                                " ", PadMode::BothSides) +
                      G.CrLf;
-  text += PadToWidth(s, col.h0, "", " ", PadMode::AppendEnd) + Tab + PadToWidth(s, col.h1, w.lblSignLevel.Caption, " ", PadMode::AppendEnd) + Tab +
+  text += PadToWidth(s, col.h0, "", " ", PadMode::AppendEnd) + Tab +
+          PadToWidth(s, col.h1, w.lblSignLevel.Caption, " ", PadMode::AppendEnd) + Tab +
           PadToWidth(s, col.h2, w.lblPower.Caption, " ", PadMode::AppendEnd) + Tab +
           PadToWidth(s, col.h3, w.lblPrAccept.Caption, " ", PadMode::AppendEnd) + G.CrLf;
   text += PadToWidth(s, col.h0, "Analysis No", " ", PadMode::AppendEnd);
-  for (const std::string* h : {&col.h1, &col.h2, &col.h3}) text += Tab + PadToWidth(s, *h, col.sub, " ", PadMode::AppendEnd);
+  for (const std::string* h : {&col.h1, &col.h2, &col.h3})
+    text += Tab + PadToWidth(s, *h, col.sub, " ", PadMode::AppendEnd);
   text += G.CrLf;
   for (int r = 0; r <= LastResultRow(); ++r) {
     const std::string name = RowName(w, r);
     text += PadToWidth(s, col.h0, name, " ", PadMode::AppendEnd) + Tab +
             PadToWidth(s, col.h1, w.lblSignEstimate[r].Caption, " ", PadMode::AppendEnd) + Tab +
             PadToWidth(s, col.h2, w.lblPowerEstimate[r].Caption, " ", PadMode::AppendEnd) + Tab +
-            PadToWidth(s, col.h3, w.lblPrAcceptEstimate[r].Caption, " ", PadMode::AppendEnd) + G.CrLf;
+            PadToWidth(s, col.h3, w.lblPrAcceptEstimate[r].Caption, " ", PadMode::AppendEnd) +
+            G.CrLf;
   }
   return text;
 }
@@ -145,7 +153,8 @@ void DrawResultsBlock(Surface& s, const FrmMonte& w, const std::string& sub, con
   HorizontalRule(s, 0, W);
   LineBreak(s);
   const long start[3] = {col[0], col[0] + col[1], col[0] + col[1] + col[2]};
-  const std::string* groups[3] = {&w.lblSignLevel.Caption, &w.lblPower.Caption, &w.lblPrAccept.Caption};
+  const std::string* groups[3] = {&w.lblSignLevel.Caption, &w.lblPower.Caption,
+                                  &w.lblPrAccept.Caption};
   for (int n = 0; n < 3; ++n) PrintAt(s, start[n], *groups[n]);
   LineBreak(s);
   HorizontalRule(s, col[0], W);
@@ -183,11 +192,13 @@ void PrintMonteCarloOutput(Surface& surface) {
                        WidthOf(s, sub + std::string(8, ' ')), WidthOf(s, sub + std::string(8, ' ')),
                        WidthOf(s, sub + " ")};
   const long W = col[0] + col[1] + col[2] + col[3];
-  const double height =
-      static_cast<double>(OutputLineHeight(s)) * (static_cast<double>(G.TitleLines.size()) - 1 + 2 * G.NoOfInterim + 20);
+  const double height = static_cast<double>(OutputLineHeight(s)) *
+                        (static_cast<double>(G.TitleLines.size()) - 1 + 2 * G.NoOfInterim + 20);
   s.Resize(W, height);
-  if (s.IsPrinter()) CentreOnPrinterPage(s, W);
-  else SetOutputScrollBars(W, height);
+  if (s.IsPrinter())
+    CentreOnPrinterPage(s, W);
+  else
+    SetOutputScrollBars(W, height);
   PrintTitleLines(s, static_cast<Integer>(std::min(W, 32767L)));
   HorizontalRule(s, 0, W);
   LineBreak(s);
@@ -222,5 +233,6 @@ std::string MonteCarloOutputText(const Surface& surface) {
   col.h1 = col.h2 = col.sub + "      ";
   col.h3 = col.sub;
   const std::string resRef = col.Reference();
-  return G.CrLf + TitleText(surface, resRef) + G.CrLf + SetUpBlock(surface, resRef) + ResultsBlock(surface, w, col);
+  return G.CrLf + TitleText(surface, resRef) + G.CrLf + SetUpBlock(surface, resRef) +
+         ResultsBlock(surface, w, col);
 }

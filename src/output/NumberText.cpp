@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <climits>
 #include <cfloat>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <system_error>
 
@@ -35,8 +35,8 @@ std::string CharsOf(Double x, std::chars_format form, int precision) {
 
 Decimal ToDecimal(Double x, int significantDigits) {
   // d.dddddE+XX
-  const std::string text = CharsOf(std::fabs(x), std::chars_format::scientific,
-                                   significantDigits - 1);
+  const std::string text =
+      CharsOf(std::fabs(x), std::chars_format::scientific, significantDigits - 1);
   Decimal d;
   const std::size_t e = text.find('E');
   for (std::size_t i = 0; i < e; ++i)
@@ -165,8 +165,10 @@ class NumberScanner {
 
   ScannedNumber Scan() {
     ScannedNumber n;
-    if (Peek() == '-') n.mantissa += Take();
-    else if (Peek() == '+') Take();
+    if (Peek() == '-')
+      n.mantissa += Take();
+    else if (Peek() == '+')
+      Take();
     while (IsDigit(Peek())) n.mantissa += Take();
     if (Peek() == '.') {
       n.mantissa += Take();
@@ -175,8 +177,10 @@ class NumberScanner {
     if (n.mantissa.find_first_of("0123456789") == std::string::npos) return {};
     if (Peek() == 'E' || Peek() == 'e') {
       Take();
-      if (Peek() == '-') n.exponent += Take();
-      else if (Peek() == '+') Take();
+      if (Peek() == '-')
+        n.exponent += Take();
+      else if (Peek() == '+')
+        Take();
       while (IsDigit(Peek())) n.exponent += Take();
       if (n.exponent.find_first_of("0123456789") == std::string::npos) n.exponent.clear();
     }

@@ -67,8 +67,10 @@ void frmOutput_VScroll1_Change(int value) { ScrollVertically(Scrolled(), value);
 
 void DrawOutputWindow() {
   Surface& picture = PictureOf(frmOutput.picOutput);
-  if (MonteCarloSession()) PrintMonteCarloOutput(picture);
-  else PrintCalcOutput(picture);
+  if (MonteCarloSession())
+    PrintMonteCarloOutput(picture);
+  else
+    PrintCalcOutput(picture);
 }
 
 void cmdEditOutput_Click() {

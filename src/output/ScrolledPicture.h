@@ -4,7 +4,7 @@
 #include "forms/Controls.h"
 
 struct ScrolledPicture {
-  int& scaleWidth;   // the window's client area, twips
+  int& scaleWidth;  // the window's client area, twips
   int& scaleHeight;
   PictureBox& picture;
   ScrollBar& hScroll;
@@ -20,7 +20,8 @@ void SetScrollRanges(ScrolledPicture window, double pictureWidth, double picture
 int PlaceScrollBars(ScrolledPicture window, const CommandButton& button, int slots);
 
 // Places a button of the bottom row at max(right - slotsFromRight * its width, 0) pixels.
-void PlaceBottomButton(ScrolledPicture window, CommandButton& button, int right, int slotsFromRight);
+void PlaceBottomButton(ScrolledPicture window, CommandButton& button, int right,
+                       int slotsFromRight);
 
 // Scroll events: the picture's left or top edge follows the bar's value (pixels).
 void ScrollHorizontally(ScrolledPicture window, int value);

@@ -37,7 +37,6 @@ Integer ReadWholeNumber(const std::string& text) {
   return static_cast<Integer>(value);
 }
 
-
 }  // namespace
 
 void SetColumnControlsVisible(FrmEditTable& dialog, bool visible) {
@@ -75,7 +74,8 @@ void MoveTableControls(FrmTable& window) {
 void frmTable_Resize(Integer winIndex, int innerWidth, int innerHeight) {
   FrmTable* window = TableWindow(winIndex);
   if (window == nullptr) return;
-  ResizeScrolledPicture(Scrolled(*window), innerWidth, innerHeight, [window] { MoveTableControls(*window); });
+  ResizeScrolledPicture(Scrolled(*window), innerWidth, innerHeight,
+                        [window] { MoveTableControls(*window); });
 }
 
 void HScroll1_Change(Integer winIndex, int value) {

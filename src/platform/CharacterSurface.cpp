@@ -65,8 +65,8 @@ int LineCount(const std::string& text) {
 
 CharacterSurface::Cell CharacterSurface::ToCell(double x, double y) const {
   // A user scale over a sized surface maps onto its cells; otherwise units are cells.
-  const bool mapped = userScale && width > 0 && height > 0 && userRight != userLeft &&
-                      userBottom != userTop;
+  const bool mapped =
+      userScale && width > 0 && height > 0 && userRight != userLeft && userBottom != userTop;
   if (mapped) {
     x = (x - userLeft) * width / (userRight - userLeft);
     y = (y - userTop) * height / (userBottom - userTop);
@@ -78,7 +78,8 @@ void CharacterSurface::Put(Cell cell, const std::string& character, bool isRule)
   if (cell.column < 0 || cell.row < 0) return;
   if (grid.size() <= static_cast<std::size_t>(cell.row)) grid.resize(cell.row + 1);
   std::vector<Place>& row = grid[cell.row];
-  if (row.size() <= static_cast<std::size_t>(cell.column)) row.resize(cell.column + 1, Place{" ", true});
+  if (row.size() <= static_cast<std::size_t>(cell.column))
+    row.resize(cell.column + 1, Place{" ", true});
   Place& place = row[cell.column];
   if (isRule && !place.isRule) return;
   place = {character, isRule};

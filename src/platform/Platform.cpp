@@ -12,7 +12,7 @@ class SilentPlatform : public Platform {
  public:
   MsgAnswer MsgBox(const std::string&, MsgButtons buttons, MsgIcon, const std::string&) override {
     return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes
-                                                                               : MsgAnswer::OK;
+                                                                              : MsgAnswer::OK;
   }
 };
 

@@ -39,7 +39,8 @@ class Platform {
   virtual int ScreenWidth() { return 1024 * 15; }
   virtual int ScreenHeight() { return 768 * 15; }
   // Opens the help viewer on the help file; context is the topic number for HelpRequest::Context.
-  virtual void ShowHelp(const std::string& /*helpFile*/, HelpRequest /*request*/, int /*context*/) {}
+  virtual void ShowHelp(const std::string& /*helpFile*/, HelpRequest /*request*/, int /*context*/) {
+  }
   // Arranges the session windows of the main window within the part of its area the tool
   // windows leave free: freeWidth twips from the area's left edge.
   virtual void ArrangeWindows(WindowArrangement /*arrangement*/, int /*freeWidth*/) {}
@@ -58,7 +59,8 @@ class Platform {
   }
   // Writes the current session's graph, drawn as on the Graph window's picture, to a PNG, SVG
   // or PDF file of width x height pixels. Returns "" when written, otherwise why not.
-  virtual std::string WriteGraphPicture(const std::string& /*path*/, int /*width*/, int /*height*/) {
+  virtual std::string WriteGraphPicture(const std::string& /*path*/, int /*width*/,
+                                        int /*height*/) {
     return "pictures cannot be written here";
   }
   // The names of the screen fonts, in the platform's order.

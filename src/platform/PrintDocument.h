@@ -15,4 +15,5 @@ class PrintDocument {
 
 // Starts a document that a printer writes into a PDF file at path, without a dialog; nullptr
 // and the reason in failure when the file cannot be written.
-using PdfDocumentStarter = std::unique_ptr<PrintDocument> (*)(const std::string& path, std::string& failure);
+using PdfDocumentStarter = std::unique_ptr<PrintDocument> (*)(const std::string& path,
+                                                              std::string& failure);

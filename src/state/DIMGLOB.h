@@ -10,7 +10,12 @@
 constexpr int CatalogueSize = 226;  // catalogue indexes 0 to 225
 constexpr int MaxPositions = 13;    // parameter positions 0 to 12
 
-enum SessionKind : Integer { KindCalculation = 0, KindTable = 1, KindGraph = 2, KindMonteCarlo = 3 };
+enum SessionKind : Integer {
+  KindCalculation = 0,
+  KindTable = 1,
+  KindGraph = 2,
+  KindMonteCarlo = 3
+};
 
 // One record per session window; field order and types are also the file layout.
 struct SessionRec {
@@ -138,15 +143,15 @@ struct DimGlob {
   // Monte Carlo analysis plan and counters
   Integer NoOfAnalyses = 0;
   Integer CurAnalysis = 0;
-  std::vector<Single> AcceptH0P;  // (0 To k)
-  std::vector<Single> RejectH0P;  // (0 To k)
+  std::vector<Single> AcceptH0P;           // (0 To k)
+  std::vector<Single> RejectH0P;           // (0 To k)
   std::vector<Long> SimCountA, SimCountB;  // (0 To k+1)
   std::vector<Long> SimCountC, SimCountD;  // (0 To k)
   Integer OutputLineCount = 0;
 
   // Session bookkeeping (the window arrays live with the forms, see forms/SessionWindows.h)
-  std::vector<SessionRec> Sessions;      // element 0 never used
-  std::vector<SessionFlag> SessionFlags; // parallel to Sessions
+  std::vector<SessionRec> Sessions;       // element 0 never used
+  std::vector<SessionFlag> SessionFlags;  // parallel to Sessions
   Integer CurSession = 0;
   Integer CurCalcForm = 0, CurTableForm = 0, CurGraphForm = 0, CurMonteForm = 0;
   Integer CascadeLeft = -150;

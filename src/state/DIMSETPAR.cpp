@@ -15,17 +15,17 @@ struct Limits {
 // Allowed ranges by class letter. The fractional bounds are Single constants: the stored Double
 // is the nearest Single (0.99999 is kept as 0.999989986419678), as the checks have always seen.
 constexpr std::array<Limits, 11> LimitClasses = {{
-    {Double{1E-05f}, Double{0.99999f}},    // A
-    {Double{1E-05f}, 99999},               // B
-    {-99999, 99999},                       // C
-    {Double{-0.99999f}, Double{0.99999f}}, // D
-    {Double{-1.99999f}, Double{1.99999f}}, // E
-    {3, 99999},                            // F
-    {2, 99999},                            // G
-    {0, 99999},                            // H
-    {0, Double{0.99999f}},                 // I
-    {Double{1E-05f}, 9999},                // J
-    {-99, 99},                             // K
+    {Double{1E-05f}, Double{0.99999f}},     // A
+    {Double{1E-05f}, 99999},                // B
+    {-99999, 99999},                        // C
+    {Double{-0.99999f}, Double{0.99999f}},  // D
+    {Double{-1.99999f}, Double{1.99999f}},  // E
+    {3, 99999},                             // F
+    {2, 99999},                             // G
+    {0, 99999},                             // H
+    {0, Double{0.99999f}},                  // I
+    {Double{1E-05f}, 9999},                 // J
+    {-99, 99},                              // K
 }};
 
 struct CatalogueEntry {
@@ -192,8 +192,10 @@ constexpr CatalogueEntry Entries[] = {
     {cat::CoefficientOfVariation, "&Coefficient of Variation", "0.3", "0.2", "0.4", "0.02", 'B'},
     {cat::H0MeanOfDiff, "H&0: Mean of Difference", "0", "-0.3", "0.3", "0.05", 'C'},
     {cat::H1MeanOfDiff, "H1: &Mean of Difference", "0.3", "0.1", "0.5", "0.05", 'C'},
-    {cat::H1MeanOfDiffDifference, "H1:&Mean of Diff.- H0:Mean of Diff.", "0.3", "0.1", "0.5", "0.05", 'C'},
-    {cat::H1MeanOfDiffRatio, "H1:&Mean of Diff./ H0:Mean of Diff.", "1.3", "1.1", "1.5", "0.05", 'C'},
+    {cat::H1MeanOfDiffDifference, "H1:&Mean of Diff.- H0:Mean of Diff.", "0.3", "0.1", "0.5",
+     "0.05", 'C'},
+    {cat::H1MeanOfDiffRatio, "H1:&Mean of Diff./ H0:Mean of Diff.", "1.3", "1.1", "1.5", "0.05",
+     'C'},
     {161, "H&0: Mean", "0.3", "0.2", "0.4", "0.02", 'B'},
     {162, "H1: &Mean", "0.5", "0.3", "0.7", "0.02", 'B'},
     {163, "Sample Si&ze", "30", "10", "50", "2", 'F'},

@@ -48,9 +48,11 @@ constexpr std::array<IntParGroupText, 32> GroupTexts{{
 }};
 
 constexpr std::array<const char*, 9> OptionTexts{
-    "&Degrees Of Freedom",      "&Continuity Correction", "Arc Si&ne Transformation",
-    "I&ncidence",               "&Number of Events",      "&No Of Groups In ANOVA",
-    "&Non-Parametric Analysis", "&Exact Calculation",     "&Ordered Categories",
+    "&Degrees Of Freedom",      "&Continuity Correction",
+    "Arc Si&ne Transformation", "I&ncidence",
+    "&Number of Events",        "&No Of Groups In ANOVA",
+    "&Non-Parametric Analysis", "&Exact Calculation",
+    "&Ordered Categories",
 };
 
 }  // namespace

@@ -23,7 +23,8 @@ constexpr int DockBottomGap = 900;
 
 // The tool window docked at the bottom right for the current session kind, if any.
 Form* BottomToolWindow() {
-  if (G.CurSession < 1 || static_cast<std::size_t>(G.CurSession) >= G.Sessions.size()) return nullptr;
+  if (G.CurSession < 1 || static_cast<std::size_t>(G.CurSession) >= G.Sessions.size())
+    return nullptr;
   switch (G.Sessions[G.CurSession].Kind) {
     case KindTable:
     case KindGraph: return &frmShowPar;
@@ -113,7 +114,9 @@ void HelpMenuClick(Integer index) {
   }
 }
 
-void ShowContextHelp(int context) { platform().ShowHelp(G.HelpFile, HelpRequest::Context, context); }
+void ShowContextHelp(int context) {
+  platform().ShowHelp(G.HelpFile, HelpRequest::Context, context);
+}
 
 bool QueryUnloadMainWindow() {
   for (std::size_t n = 1; n < G.Sessions.size(); ++n) {

@@ -8,12 +8,12 @@
 
 #include "drivers/SaveBeforeClose.h"
 #include "forms/FrmMain.h"
-#include "output/TableWindows.h"
 #include "forms/FrmShowIntPar.h"
 #include "forms/FrmShowPar.h"
 #include "forms/FrmShowSmp.h"
 #include "forms/SessionWindows.h"
 #include "graphs/GraphWindow.h"
+#include "output/TableWindows.h"
 #include "platform/Platform.h"
 #include "state/DIMGLOB.h"
 #include "state/Sessions.h"

@@ -115,7 +115,8 @@ void RestoreRoles(const SessionRec& rec) {
 void SetTestMenuRestricted(bool restricted) {
   for (int index = 0; index <= LastTestMenuIndex; ++index) {
     const DesignEntry* design = TestProcedureEntry(index);
-    if (design != nullptr && !design->OfferedInSimulation) frmMain.mnuTest[index].Enabled = !restricted;
+    if (design != nullptr && !design->OfferedInSimulation)
+      frmMain.mnuTest[index].Enabled = !restricted;
   }
 }
 

@@ -11,7 +11,6 @@ constexpr int VersionMajor = 1;
 constexpr int VersionMinor = 0;
 constexpr int VersionRevision = 8;
 
-
 }  // namespace
 
 std::string VersionText() {

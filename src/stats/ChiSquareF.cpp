@@ -82,12 +82,15 @@ Crossing FindCrossing(ExactTailAt exactTailAt, double p, double uStart) {
   for (int pass = 0; pass < 100; ++pass) {
     const auto [tail, slope] = exactTailAt(u);
     if (tail == p) return {u, slope};
-    if (tail > p) hi = u;
-    else lo = u;
+    if (tail > p)
+      hi = u;
+    else
+      lo = u;
     // Each tail behaves like a power of its own side of u near that end, so out in a tail the
     // steps are taken on the logarithms of the tail and of its side of u.
     double next = p < 0.25   ? u * std::exp(-std::log(tail / p) * tail / (u * slope))
-                  : p > 0.75 ? 1 - (1 - u) * std::exp(-std::log((1 - tail) / (1 - p)) * (1 - tail) / ((1 - u) * slope))
+                  : p > 0.75 ? 1 - (1 - u) * std::exp(-std::log((1 - tail) / (1 - p)) * (1 - tail) /
+                                                      ((1 - u) * slope))
                              : u - (tail - p) / slope;
     if (!(next > lo && next < hi)) next = (lo + hi) / 2;
     // Converging quadratically, a step this small leaves an error far below what the bisection
@@ -101,7 +104,8 @@ Crossing FindCrossing(ExactTailAt exactTailAt, double p, double uStart) {
 // The bisection of the series tail, replayed from the crossing c of the exact tail; deviation is
 // how far the series may stray from the exact tail there.
 template <class ValueAt, class TailAt>
-Single ReplayedBisection(Single p, ValueAt valueAt, TailAt tailAt, const Crossing& c, double deviation) {
+Single ReplayedBisection(Single p, ValueAt valueAt, TailAt tailAt, const Crossing& c,
+                         double deviation) {
   if (!(c.slope > 0)) return BisectUpperQuantile(p, valueAt, tailAt);
   // The series' own error, and the single-precision rounding of the value at a midpoint.
   const double band = deviation / c.slope + 4e-7 * c.u;
@@ -213,10 +217,10 @@ bool NegligibleTerm(double t, int k, double p, double ratio) {
 // ratios (a/j + 1) x over j = k, k + 2, ..., nu2 - 2. For a = 2 the factors (j + 2)/j telescope
 // to nu2/k; for a = 1 the factors (j + 1)/j make a ratio of gamma functions.
 double CarryTermTo(int nu2, int k, int a, double X, double t) {
-  const double growth =
-      a == 2 ? static_cast<double>(nu2) / k
-             : std::exp(std::lgamma((nu2 + 1) / 2.0) - std::lgamma((k + 1) / 2.0) -
-                        std::lgamma(nu2 / 2.0) + std::lgamma(k / 2.0));
+  const double growth = a == 2
+                            ? static_cast<double>(nu2) / k
+                            : std::exp(std::lgamma((nu2 + 1) / 2.0) - std::lgamma((k + 1) / 2.0) -
+                                       std::lgamma(nu2 / 2.0) + std::lgamma(k / 2.0));
   return t * growth * std::pow(X, (nu2 - k) / 2.0);
 }
 
@@ -257,7 +261,8 @@ Single FTail(Integer nu1, Integer nu2, Single F) {
 
 // At u = 1/(1 + F nu1/nu2) the F tail is I_u(nu2/2, nu1/2); its slope in u is the beta density.
 TailPoint ExactFTail(double a, double b, double logBeta, double u) {
-  return {IncompleteBetaD(u, a, b), std::exp((a - 1) * std::log(u) + (b - 1) * std::log1p(-u) - logBeta)};
+  return {IncompleteBetaD(u, a, b),
+          std::exp((a - 1) * std::log(u) + (b - 1) * std::log1p(-u) - logBeta)};
 }
 
 // How far the single-precision series may stray from the exact tail near a crossing, by rounding
@@ -283,7 +288,8 @@ Single FUpperQuantileBySeries(Integer nu1, Integer nu2, Single p) {
   const double a = nu2 / 2.0, b = nu1 / 2.0;
   const double logBeta = LogGammaD(a) + LogGammaD(b) - LogGammaD(a + b);
   const auto exactTailAt = [=](double u) { return ExactFTail(a, b, logBeta, u); };
-  const Crossing c = FindCrossing(exactTailAt, p, 1 / (1 + PaulsonUpperQuantile(nu1, nu2, p) * nu1 / nu2));
+  const Crossing c =
+      FindCrossing(exactTailAt, p, 1 / (1 + PaulsonUpperQuantile(nu1, nu2, p) * nu1 / nu2));
   return ReplayedBisection(p, valueAt, tailAt, c, SeriesDeviation(std::max(nu1, nu2)));
 }
 
@@ -314,8 +320,8 @@ Single FQuantileClosedForm(Single p, Single f1, Single f2) {
   const double lambda = static_cast<Single>((z * z - 3) / 6);
   const double r1 = 1 / (f1 - 1.0), r2 = 1 / (f2 - 1.0);
   const double h = static_cast<Single>(2 / (r1 + r2));
-  const Single w =
-      static_cast<Single>(z * std::sqrt(h + lambda) / h - (r1 - r2) * (lambda + 5.0 / 6 - 2 / (3 * h)));
+  const Single w = static_cast<Single>(z * std::sqrt(h + lambda) / h -
+                                       (r1 - r2) * (lambda + 5.0 / 6 - 2 / (3 * h)));
   return static_cast<Single>(SafeExp(static_cast<Single>(2.0 * w)));
 }
 
@@ -365,9 +371,9 @@ Single FCdf(Single F, Single f1, Single f2) {
   if (y <= 0) return F > 0 ? 1 : 0;
   if ((f1 > 100 || f2 > 100) && f1 > 10 && f2 > 10) {  // Paulson
     const double a = 2 / (9.0 * f1), b = 2 / (9.0 * f2);
-    const Single z = static_cast<Single>(
-        (std::pow(static_cast<double>(F), 1.0 / 3) * (1 - b) - (1 - a)) /
-        std::sqrt(a + b * std::pow(static_cast<double>(F), 2.0 / 3)));
+    const Single z =
+        static_cast<Single>((std::pow(static_cast<double>(F), 1.0 / 3) * (1 - b) - (1 - a)) /
+                            std::sqrt(a + b * std::pow(static_cast<double>(F), 2.0 / 3)));
     return NormalCdf(z);
   }
   return static_cast<Single>(
@@ -392,5 +398,6 @@ Single FQuantile(Single p, Single f1, Single f2) {
 Single NoncentralTCdf(Single t, Single f, Single delta) {
   if (!(f > 0)) return NaN;
   const double T = t;
-  return NormalCdf(static_cast<Single>((T * (1 - 1 / (4.0 * f)) - delta) / std::sqrt(1 + T * T / (2.0 * f))));
+  return NormalCdf(
+      static_cast<Single>((T * (1 - 1 / (4.0 * f)) - delta) / std::sqrt(1 + T * T / (2.0 * f))));
 }

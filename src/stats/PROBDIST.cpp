@@ -28,7 +28,9 @@ Single UpperNormalTail(Single z) {
 
 // The table values are the classical critical points, returned exactly where callers ask for them.
 bool TabulatedUpperQuantile(Single r, Single& z) {
-  struct Entry { Single tail, quantile; };
+  struct Entry {
+    Single tail, quantile;
+  };
   static constexpr Entry table[] = {
       {0.05f, 1.64485f}, {0.025f, 1.95996f}, {0.01f, 2.32635f}, {0.005f, 2.57583f}};
   for (const Entry& e : table) {
@@ -46,9 +48,10 @@ Single UpperNormalQuantile(Single p) {
   Single z;
   if (!TabulatedUpperQuantile(r, z)) {
     const Single y = static_cast<Single>(-std::log(4.0 * r * (1.0 - r)));
-    const Single s1 = static_cast<Single>((-3.231081277e-9 * y + 8.360937017e-8) * y - 1.04527497e-6);
-    const Single s2 = static_cast<Single>((s1 * static_cast<double>(y) + 5.824238515e-6) * y +
-                                          6.841218299e-6);
+    const Single s1 =
+        static_cast<Single>((-3.231081277e-9 * y + 8.360937017e-8) * y - 1.04527497e-6);
+    const Single s2 =
+        static_cast<Single>((s1 * static_cast<double>(y) + 5.824238515e-6) * y + 6.841218299e-6);
     const Single s3 = static_cast<Single>(
         ((s2 * static_cast<double>(y) - 0.0002250947176) * y - 0.000836435359) * y + 0.03706987906);
     const Single s4 = static_cast<Single>(s3 * static_cast<double>(y) + 1.570796288);
@@ -91,10 +94,11 @@ Single BetaContinuedFraction(Single x, Single p, Single q) {
   const Single c1 = static_cast<Single>(pq * X / (p + 1.0));
   const Single c2 = static_cast<Single>((pq + 1) * X / (p + 2.0));
   const Single S = static_cast<Single>(
-      ((((pq + 3) * y * R - (p + 2.0)) * (pq + 2) * y / (q + 1.0) - (p + 2.0)) * c2 / q + 1) * c1 + 1);
-  const Single L = static_cast<Single>(static_cast<double>(LogGammaStirling(static_cast<Single>(pq))) -
-                                       LogGammaStirling(static_cast<Single>(p + 1.0)) -
-                                       LogGammaStirling(q));
+      ((((pq + 3) * y * R - (p + 2.0)) * (pq + 2) * y / (q + 1.0) - (p + 2.0)) * c2 / q + 1) * c1 +
+      1);
+  const Single L =
+      static_cast<Single>(static_cast<double>(LogGammaStirling(static_cast<Single>(pq))) -
+                          LogGammaStirling(static_cast<Single>(p + 1.0)) - LogGammaStirling(q));
   return static_cast<Single>(S * SafeExp(L) * std::pow(X, static_cast<double>(p)) *
                              std::pow(y, static_cast<double>(q)) / std::sqrt(6.2831854));
 }
@@ -108,8 +112,8 @@ Single NormalCdf(Single z) {
   const Single P =
       static_cast<Single>(((1.061405429 * t - 1.453152027) * t + 1.421413741) * t - 0.284496736);
   const double density = std::exp(-static_cast<double>(z) * z / 2);
-  return static_cast<Single>(((1 - (P * static_cast<double>(t) + 0.254829592) * t * density) * sign + 1) /
-                             2);
+  return static_cast<Single>(
+      ((1 - (P * static_cast<double>(t) + 0.254829592) * t * density) * sign + 1) / 2);
 }
 
 Single NormalQuantile(Single p) {

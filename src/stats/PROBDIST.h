@@ -15,7 +15,8 @@
 // Phi(z) by A&S 26.2.17, absolute error below 7.5e-8; 0 for z <= -10 and 1 for z >= 10.
 Single NormalCdf(Single z);
 // z with Phi(z) = p, as sqrt(y P(y)) with y = -ln(4p(1 - p)) and a polynomial P (a refinement of
-// Polya's approximation, Polya 1949), absolute error below 4.5e-4; -100 for p <= 0 and 100 for p >= 1.
+// Polya's approximation, Polya 1949), absolute error below 4.5e-4; -100 for p <= 0 and 100 for p
+// >= 1.
 Single NormalQuantile(Single p);
 // Mode 1 reads z and writes p = 1 - Phi(z); mode 2 reads p and writes the z with 1 - Phi(z) = p.
 // Any other mode leaves both alone.
@@ -35,8 +36,9 @@ Single StudentTQuantile(Single p, Single f);
 
 // Exact layer for integer degrees of freedom n >= 1: the finite series of A&S 26.4.4 (odd n) and
 // 26.4.5 (even n), the Wilson-Hilferty approximation (Wilson and Hilferty 1931, A&S 26.4.14 for
-// the tail, 26.4.17 for the quantile) above 40 degrees of freedom. Mode 1 reads x and writes p = P(chi2_n > x);
-// mode 2 reads p and writes the x with P(chi2_n > x) = p. Any other mode leaves both alone.
+// the tail, 26.4.17 for the quantile) above 40 degrees of freedom. Mode 1 reads x and writes p =
+// P(chi2_n > x); mode 2 reads p and writes the x with P(chi2_n > x) = p. Any other mode leaves both
+// alone.
 void ChiSquareUpper(Integer mode, Integer n, Single& x, Single& p);
 // P(chi2_f <= x) for real f: 0 for x <= 1e-10, 1 for f <= 0.
 Single ChiSquareCdf(Single x, Single f);
@@ -44,8 +46,8 @@ Single ChiSquareCdf(Single x, Single f);
 Single ChiSquareQuantile(Single p, Single f);
 // Exact layer for integer degrees of freedom nu1, nu2 >= 1: the finite series of A&S 26.6.4,
 // 26.6.5 and 26.6.8 by the parities of the degrees of freedom; the quantile of many degrees of
-// freedom by inverting Paulson's approximation (Paulson 1942, A&S 26.6.15). Mode 1 reads F and writes
-// p = P(F > F); mode 2 reads p and writes F. Any other mode leaves both alone.
+// freedom by inverting Paulson's approximation (Paulson 1942, A&S 26.6.15). Mode 1 reads F and
+// writes p = P(F > F); mode 2 reads p and writes F. Any other mode leaves both alone.
 void FUpper(Integer mode, Integer nu1, Integer nu2, Single& F, Single& p);
 // P(F_{f1,f2} <= F) for real f1, f2 > 0.
 Single FCdf(Single F, Single f1, Single f2);

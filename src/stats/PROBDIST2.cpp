@@ -273,11 +273,10 @@ double LogGammaD(double x) {
   if (!(x > 0)) return NaN;
   if (x == Inf) return Inf;
   if (x < 0.5) return LogGammaD(x + 1) - std::log(x);
-  static constexpr double c[9] = {0.99999999999980993,  676.5203681218851,
-                                  -1259.1392167224028,  771.32342877765313,
-                                  -176.61502916214059,  12.507343278686905,
-                                  -0.13857109526572012, 9.9843695780195716e-6,
-                                  1.5056327351493116e-7};
+  static constexpr double c[9] = {
+      0.99999999999980993,  676.5203681218851,     -1259.1392167224028,
+      771.32342877765313,   -176.61502916214059,   12.507343278686905,
+      -0.13857109526572012, 9.9843695780195716e-6, 1.5056327351493116e-7};
   const double z = x - 1;
   double s = c[0];
   for (int i = 1; i < 9; ++i) s += c[i] / (z + i);
@@ -333,13 +332,15 @@ double StudentTQuantileD(double p, double f) {
   if (p == 0.5) return 0;
   const double tail = std::min(p, 1 - p);
   // |t| = e^u with P(T > e^u) = tail; the slope of the upper tail in u is -t times the density.
-  const double lnC = LogGammaD((f + 1) / 2) - LogGammaD(f / 2) - 0.5 * std::log(f * std::numbers::pi);
+  const double lnC =
+      LogGammaD((f + 1) / 2) - LogGammaD(f / 2) - 0.5 * std::log(f * std::numbers::pi);
   auto g = [&](double u) { return tail - StudentTUpper(std::exp(u), f); };
   auto slope = [&](double u) {
     const double t = std::exp(u);
     return t * std::exp(lnC - (f + 1) / 2 * std::log1p(t * t / f));
   };
-  const Single start = std::fabs(StudentTQuantile(static_cast<Single>(1 - tail), static_cast<Single>(f)));
+  const Single start =
+      std::fabs(StudentTQuantile(static_cast<Single>(1 - tail), static_cast<Single>(f)));
   const double u0 = std::isfinite(start) && start > 0 ? std::log(start) : 0;
   const double t = std::exp(SolveIncreasing(g, slope, u0));
   return p < 0.5 ? -t : t;
@@ -507,15 +508,15 @@ int BinomialCriticalRight(int n, double p, double a) {
   if (n < 0 || !(p >= 0 && p <= 1) || std::isnan(a)) return -1;
   a = std::max(a, 0.0);  // a level below 0 leaves only the empty tail
   const long long guess = NormalGuess(n * p, std::sqrt(n * p * (1 - p)), a, +1) + 1;
-  return ToCount(FirstTrue([&](long long k) { return AtMost(BinomialUpper(ToCount(k), n, p), a); }, 0,
-                           n + 1LL, guess));
+  return ToCount(FirstTrue([&](long long k) { return AtMost(BinomialUpper(ToCount(k), n, p), a); },
+                           0, n + 1LL, guess));
 }
 
 int BinomialCriticalLeft(int n, double p, double a) {
   if (n < 0 || !(p >= 0 && p <= 1) || std::isnan(a)) return -1;
   const long long guess = NormalGuess(n * p, std::sqrt(n * p * (1 - p)), a, -1);
-  return ToCount(FirstTrue([&](long long k) { return !AtMost(BinomialLower(ToCount(k), n, p), a); }, 0, n,
-                           guess + 1) -
+  return ToCount(FirstTrue([&](long long k) { return !AtMost(BinomialLower(ToCount(k), n, p), a); },
+                           0, n, guess + 1) -
                  1);
 }
 
@@ -561,7 +562,8 @@ double ChiDensity(double x, double f) {
   if (std::isnan(x) || !PositiveFinite(f)) return NaN;
   if (x < 0 || x == Inf) return 0;
   if (x == 0) return f > 1 ? 0 : f == 1 ? std::sqrt(2 / std::numbers::pi) : Inf;
-  return std::exp((f - 1) * std::log(x) - x * x / 2 - LogGammaD(f / 2) - (f / 2 - 1) * std::numbers::ln2);
+  return std::exp((f - 1) * std::log(x) - x * x / 2 - LogGammaD(f / 2) -
+                  (f / 2 - 1) * std::numbers::ln2);
 }
 
 // --- Tails carried along a growing sample ------------------------------------------------------

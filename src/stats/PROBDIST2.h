@@ -71,8 +71,9 @@ double HyperLower(int k, int N, int M, int n);
 
 // Critical counts of the exact one-sided tests at level a, for X0 the null distribution:
 // right = the smallest k with P(X0 >= k) <= a, left = the largest k with P(X0 <= k) <= a (the
-// count just below the support, -1 for the binomial and Poisson, when only the empty tail is). Found by a galloping search from the normal-approximation start
-// (O(log n) tail evaluations). A two-sided test uses a = alpha/2 in each tail.
+// count just below the support, -1 for the binomial and Poisson, when only the empty tail is).
+// Found by a galloping search from the normal-approximation start (O(log n) tail evaluations). A
+// two-sided test uses a = alpha/2 in each tail.
 int BinomialCriticalRight(int n, double p, double a);
 int BinomialCriticalLeft(int n, double p, double a);
 int PoissonCriticalRight(double m, double a);
@@ -87,14 +88,14 @@ double ChiDensity(double x, double f);
 // 16-point Gauss-Legendre rule on [-1, 1] (Abramowitz & Stegun Table 25.4): the positive nodes
 // and their weights; the rule is symmetric.
 struct GaussLegendre16 {
-  static constexpr double Nodes[8] = {
-      0.0950125098376374401853193, 0.2816035507792589132304605, 0.4580167776572273863424194,
-      0.6178762444026437484466718, 0.7554044083550030338951012, 0.8656312023878317438804679,
-      0.9445750230732325760779884, 0.9894009349916499325961542};
-  static constexpr double Weights[8] = {
-      0.1894506104550684962853967, 0.1826034150449235888667637, 0.1691565193950025381893121,
-      0.1495959888165767320815017, 0.1246289712555338720524763, 0.0951585116824927848099251,
-      0.0622535239386478928628438, 0.0271524594117540948517806};
+  static constexpr double Nodes[8] = {0.0950125098376374401853193, 0.2816035507792589132304605,
+                                      0.4580167776572273863424194, 0.6178762444026437484466718,
+                                      0.7554044083550030338951012, 0.8656312023878317438804679,
+                                      0.9445750230732325760779884, 0.9894009349916499325961542};
+  static constexpr double Weights[8] = {0.1894506104550684962853967, 0.1826034150449235888667637,
+                                        0.1691565193950025381893121, 0.1495959888165767320815017,
+                                        0.1246289712555338720524763, 0.0951585116824927848099251,
+                                        0.0622535239386478928628438, 0.0271524594117540948517806};
 
   // The integral of f over [a, b] by the rule on that one panel.
   template <class F>
@@ -124,9 +125,9 @@ struct BinomialModel {
   bool Valid(int n) const;
   double Upper(int k, int n) const;
   double Point(int j, int n) const;
-  double Gain(int j, int n) const;           // P(the next observation is marked | X_n = j)
-  double TrialRatio(int j, int n) const;     // P_{n+1}(X = j) / P_n(X = j)
-  double CountRatio(int j, int n) const;     // P_n(X = j + 1) / P_n(X = j)
+  double Gain(int j, int n) const;        // P(the next observation is marked | X_n = j)
+  double TrialRatio(int j, int n) const;  // P_{n+1}(X = j) / P_n(X = j)
+  double CountRatio(int j, int n) const;  // P_n(X = j + 1) / P_n(X = j)
 };
 
 // X the marked units among n drawn without replacement from N units of which M are marked.

@@ -37,7 +37,8 @@ void PaintEmblem(QPainter& p, const QRectF& box) {
   for (int i = 0; i < bars; ++i) {
     const qreal x = inner.left() + i * (barWidth + gap);
     const qreal share = 0.25 + 0.15 * i;
-    p.drawRect(QRectF(x, inner.bottom() - inner.height() * share, barWidth, inner.height() * share));
+    p.drawRect(
+        QRectF(x, inner.bottom() - inner.height() * share, barWidth, inner.height() * share));
   }
 
   QPainterPath curve;

@@ -2,14 +2,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QProgressBar>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -105,7 +104,8 @@ void MirrorControl(QFrame& rule, const Line& control) {
   const bool horizontal = std::abs(control.X2 - control.X1) >= std::abs(control.Y2 - control.Y1);
   rule.setFrameShape(horizontal ? QFrame::HLine : QFrame::VLine);
   rule.setFrameShadow(QFrame::Sunken);
-  const QPoint from(Pixels(std::min(control.X1, control.X2)), Pixels(std::min(control.Y1, control.Y2)));
+  const QPoint from(Pixels(std::min(control.X1, control.X2)),
+                    Pixels(std::min(control.Y1, control.Y2)));
   const QSize size = horizontal ? QSize(Pixels(std::abs(control.X2 - control.X1)), 2)
                                 : QSize(2, Pixels(std::abs(control.Y2 - control.Y1)));
   MirrorPlaceAndState(rule, control, QRect(from, size));

@@ -6,16 +6,16 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QRegularExpression>
-#include <QSplitter>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScreen>
-#include <algorithm>
-#include <vector>
+#include <QSplitter>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 #include "ui/Artwork.h"
 
@@ -67,7 +67,8 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addWidget(splitter);
 }
 
-void HelpViewer::Show(const QString& helpFile, HelpRequest request, int context, const QWidget* beside) {
+void HelpViewer::Show(const QString& helpFile, HelpRequest request, int context,
+                      const QWidget* beside) {
   const QFileInfo file(QString(helpFile).replace('\\', '/'));
   setWindowTitle(file.completeBaseName() + tr(" Help"));
   const QString newFolder = file.absolutePath() + "/help";
@@ -105,11 +106,13 @@ void HelpViewer::PlaceBeside(const QWidget& window) {
   if (at.x() < screen.left()) {
     // Neither side has room: over the main window's right part, below its menu bar.
     const auto* menuBar = window.findChild<QMenuBar*>();
-    const int belowMenu = menuBar != nullptr ? menuBar->mapToGlobal(QPoint(0, menuBar->height())).y() : main.top();
+    const int belowMenu =
+        menuBar != nullptr ? menuBar->mapToGlobal(QPoint(0, menuBar->height())).y() : main.top();
     at = QPoint(screen.right() + 1 - outer.width(), belowMenu);
     outer.setHeight(std::min(outer.height(), screen.bottom() + 1 - belowMenu));
   }
-  at.setY(std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - outer.height())));
+  at.setY(std::clamp(at.y(), screen.top(),
+                     std::max(screen.top(), screen.bottom() + 1 - outer.height())));
   resize(outer - frame);
   move(at);
 }
@@ -136,7 +139,8 @@ void HelpViewer::LoadPages() {
     if (!file.open(QIODevice::ReadOnly)) continue;
     const QString html = QString::fromUtf8(file.readAll());
     const QString contexts = FirstMatch(html, "<meta name=\"vexalor-contexts\" content=\"(.*?)\"");
-    for (const QString& context : contexts.split(' ', Qt::SkipEmptyParts)) sharedPages[context.toInt()] = page;
+    for (const QString& context : contexts.split(' ', Qt::SkipEmptyParts))
+      sharedPages[context.toInt()] = page;
     // Topics of designs still without calculations are for F1 only.
     if (html.contains("<meta name=\"vexalor-topic\" content=\"placeholder\">")) continue;
     entries.push_back({page, FirstMatch(html, "<title>(.*?)</title>"),
@@ -159,8 +163,9 @@ void HelpViewer::Search(const QString& text) {
       byText.push_back(&entry);
   }
   for (std::vector<const Entry*>* group : {&byKeyword, &byText}) {
-    std::sort(group->begin(), group->end(),
-              [](const Entry* a, const Entry* b) { return a->title.localeAwareCompare(b->title) < 0; });
+    std::sort(group->begin(), group->end(), [](const Entry* a, const Entry* b) {
+      return a->title.localeAwareCompare(b->title) < 0;
+    });
     for (const Entry* entry : *group) {
       auto* item = new QListWidgetItem(entry->title, results);
       item->setData(Qt::UserRole, entry->page);

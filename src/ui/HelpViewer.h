@@ -18,7 +18,8 @@ class HelpViewer : public QWidget {
 
   // Opens the help documents of the help file (they live in the folder "help" beside it). A
   // viewer not on the screen yet opens beside the given window, clear of its menu bar.
-  void Show(const QString& helpFile, HelpRequest request, int context, const QWidget* beside = nullptr);
+  void Show(const QString& helpFile, HelpRequest request, int context,
+            const QWidget* beside = nullptr);
 
   // The topic on view, for example "101.html".
   QString CurrentPage() const;

@@ -11,7 +11,9 @@ const QString GeometryKey = "MainWindow/Geometry";
 const QString FolderKey = "FileDialog/Folder";
 
 QVariant Stored(const QString& key) { return QSettings("Vexalor", "Vexalor").value(key); }
-void Store(const QString& key, const QVariant& value) { QSettings("Vexalor", "Vexalor").setValue(key, value); }
+void Store(const QString& key, const QVariant& value) {
+  QSettings("Vexalor", "Vexalor").setValue(key, value);
+}
 
 }  // namespace
 

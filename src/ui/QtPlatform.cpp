@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QMimeData>
-#include <QPrintDialog>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPrintDialog>
 #include <QScreen>
 #include <QStringList>
 #include <QStyle>
@@ -21,8 +21,8 @@
 #include "ui/Preferences.h"
 #include "ui/QtSurface.h"
 #include "ui/SessionSubWindow.h"
-#include "ui/frmMain.h"
 #include "ui/Twips.h"
+#include "ui/frmMain.h"
 
 namespace {
 
@@ -85,7 +85,8 @@ void Cascade(QMdiArea& area, int freeWidth) {
   for (QMdiSubWindow* w : ArrangedWindows(area, QMdiArea::StackingOrder)) {
     w->showNormal();
     const QSize size = LayoutSize(*w);
-    if (at.x() + size.width() / 2 > free.right() || at.y() + size.height() / 2 > free.bottom()) at = QPoint(0, 0);
+    if (at.x() + size.width() / 2 > free.right() || at.y() + size.height() / 2 > free.bottom())
+      at = QPoint(0, 0);
     w->setGeometry(QRect(at, size));
     w->raise();
     const int step = std::max(w->contentsMargins().top(), 1);
@@ -98,7 +99,8 @@ void Cascade(QMdiArea& area, int freeWidth) {
 QSize TileSize(QSize share, QSize layout) {
   const int bar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   QSize size = share.boundedTo(layout);
-  if (size.width() < layout.width()) size.setHeight(std::min(share.height(), layout.height() + bar));
+  if (size.width() < layout.width())
+    size.setHeight(std::min(share.height(), layout.height() + bar));
   if (size.height() < layout.height()) size.setWidth(std::min(share.width(), layout.width() + bar));
   return size;
 }
@@ -112,9 +114,11 @@ void Tile(QMdiArea& area, int freeWidth, bool sideBySide) {
   const int n = static_cast<int>(windows.size());
   for (int i = 0; i < n; ++i) {
     windows[i]->showNormal();
-    const QRect share = sideBySide ? QRect(free.width() * i / n, 0, free.width() / n, free.height())
-                                   : QRect(0, free.height() * i / n, free.width(), free.height() / n);
-    windows[i]->setGeometry(QRect(share.topLeft(), TileSize(share.size(), LayoutSize(*windows[i]))));
+    const QRect share = sideBySide
+                            ? QRect(free.width() * i / n, 0, free.width() / n, free.height())
+                            : QRect(0, free.height() * i / n, free.width(), free.height() / n);
+    windows[i]->setGeometry(
+        QRect(share.topLeft(), TileSize(share.size(), LayoutSize(*windows[i]))));
   }
 }
 
@@ -148,10 +152,12 @@ std::string RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const s
                           int filterIndex, const std::string& proposedName) {
   QFileDialog dialog(parent);
   dialog.setAcceptMode(mode);
-  dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                     : QFileDialog::ExistingFile);
   const QStringList filters = ToQtNameFilters(filter);
   dialog.setNameFilters(filters);
-  if (filterIndex >= 1 && filterIndex <= filters.size()) dialog.selectNameFilter(filters[filterIndex - 1]);
+  if (filterIndex >= 1 && filterIndex <= filters.size())
+    dialog.selectNameFilter(filters[filterIndex - 1]);
   dialog.setDirectory(FileDialogFolder());
   if (!proposedName.empty()) dialog.selectFile(QString::fromStdString(proposedName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
@@ -206,7 +212,9 @@ std::string QtPlatform::ProgramDirectory() {
   return (useInstalled ? installed : beside).toStdString();
 }
 
-int QtPlatform::ScreenWidth() { return Twips(QGuiApplication::primaryScreen()->geometry().width()); }
+int QtPlatform::ScreenWidth() {
+  return Twips(QGuiApplication::primaryScreen()->geometry().width());
+}
 
 int QtPlatform::ScreenHeight() {
   return Twips(QGuiApplication::primaryScreen()->geometry().height());
@@ -251,7 +259,8 @@ void QtPlatform::SetClipboardRichText(const std::string& rtf, const std::string&
   auto* data = new QMimeData;
   const QByteArray document = QByteArray::fromStdString(rtf);
   // The names word processors on Linux look for rich text under.
-  for (const char* type : {"text/rtf", "text/richtext", "application/rtf"}) data->setData(type, document);
+  for (const char* type : {"text/rtf", "text/richtext", "application/rtf"})
+    data->setData(type, document);
   data->setText(QStr(plain));
   QGuiApplication::clipboard()->setMimeData(data);
 }

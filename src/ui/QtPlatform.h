@@ -47,7 +47,9 @@ class QtPlatform : public Platform {
   // The area that holds the session windows.
   void SetMdiArea(QMdiArea* area) { mdiArea = area; }
   // How the window of a form is shown modally.
-  void RegisterModal(const Form* form, std::function<void()> show) { modalShows[form] = std::move(show); }
+  void RegisterModal(const Form* form, std::function<void()> show) {
+    modalShows[form] = std::move(show);
+  }
 
   HelpViewer* Help() const { return help.get(); }
 

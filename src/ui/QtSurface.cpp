@@ -122,7 +122,8 @@ void QtSurface::SetFont(const std::string& name, double points, bool bold) {
 double QtSurface::TextWidth(const std::string& text) const {
   double widest = 0;
   const QFontMetricsF metrics(painter.font(), device);
-  for (const QString& line : TextLines(text)) widest = std::max(widest, metrics.horizontalAdvance(line));
+  for (const QString& line : TextLines(text))
+    widest = std::max(widest, metrics.horizontalAdvance(line));
   return UnitsOfPixelsX(widest);
 }
 
@@ -187,8 +188,10 @@ void QtSurface::Clear() {
 void QtSurface::Resize(double width, double height) {
   ++drawings;
   if (device != &image) return;
-  const int widthPixels = std::max(1, static_cast<int>(std::ceil(width * std::fabs(PixelsPerUnitX()))));
-  const int heightPixels = std::max(1, static_cast<int>(std::ceil(height * std::fabs(PixelsPerUnitY()))));
+  const int widthPixels =
+      std::max(1, static_cast<int>(std::ceil(width * std::fabs(PixelsPerUnitX()))));
+  const int heightPixels =
+      std::max(1, static_cast<int>(std::ceil(height * std::fabs(PixelsPerUnitY()))));
   if (widthPixels == image.width() && heightPixels == image.height()) return;
   const QFont font = painter.font();
   const QImage previous = image;

@@ -21,6 +21,7 @@ void ToolWindow::Mirror(QPoint origin) {
   // The form's size includes the title bar and borders, once the window manager has added them.
   // A window cannot be mapped with no height; one pixel below the title bar stands for zero.
   const QSize decoration = frameGeometry().size() - size();
-  resize(std::max(place.width() - decoration.width(), 1), std::max(place.height() - decoration.height(), 1));
+  resize(std::max(place.width() - decoration.width(), 1),
+         std::max(place.height() - decoration.height(), 1));
   show();
 }

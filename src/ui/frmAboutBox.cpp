@@ -10,7 +10,8 @@
 #include "ui/Twips.h"
 
 FrmAboutBoxDialog::FrmAboutBoxDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
       icon(new QLabel(this)),
       name(new QLabel(this)),
       version(new QLabel(this)),

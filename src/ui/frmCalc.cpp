@@ -9,8 +9,8 @@
 
 #include "drivers/DIMCALC.h"
 #include "forms/SessionWindows.h"
-#include "ui/ControlMirror.h"
 #include "state/DIMGLOB.h"
+#include "ui/ControlMirror.h"
 #include "ui/Twips.h"
 #include "ui/frmMain.h"
 
@@ -39,7 +39,8 @@ FrmCalcWindow::FrmCalcWindow(Integer windowIndex)
       FrmMainWindow::AfterEvent();
     });
     // Only what the user types: texts the core writes come back through Mirror.
-    connect(txtParValue[p], &QLineEdit::textEdited, this, [this, p](const QString& text) { Edited(p, text); });
+    connect(txtParValue[p], &QLineEdit::textEdited, this,
+            [this, p](const QString& text) { Edited(p, text); });
     connect(txtParValue[p], &QLineEdit::returnPressed, this, [this] {
       txtParValue_EnterPressed(WinIndex());
       FrmMainWindow::AfterEvent();
@@ -96,5 +97,6 @@ bool FrmCalcWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void FrmCalcWindow::resizeEvent(QResizeEvent* event) {
   SessionSubWindow::resizeEvent(event);
-  if (FormState() != nullptr) frmCalc_Resize(WinIndex(), Twips(client->width()), Twips(client->height()));
+  if (FormState() != nullptr)
+    frmCalc_Resize(WinIndex(), Twips(client->width()), Twips(client->height()));
 }

@@ -22,7 +22,9 @@ namespace {
 
 // The box's text with CR LF line ends, as the core keeps it; the editor's with LF.
 QString EditorText(const std::string& text) { return QStr(text).replace("\r\n", "\n"); }
-std::string BoxText(const QString& text) { return QString(text).replace("\n", "\r\n").toStdString(); }
+std::string BoxText(const QString& text) {
+  return QString(text).replace("\n", "\r\n").toStdString();
+}
 
 void MirrorText(QLineEdit& edit, const TextBox& box) {
   MirrorControl(static_cast<QWidget&>(edit), box);
@@ -33,7 +35,8 @@ void MirrorText(QLineEdit& edit, const TextBox& box) {
 }  // namespace
 
 FrmEditGraphDialog::FrmEditGraphDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
       lblTitle(new QLabel(this)),
       lblFont(new QLabel(this)),
       lblSize(new QLabel(this)),
@@ -67,15 +70,20 @@ FrmEditGraphDialog::FrmEditGraphDialog(QWidget* parent)
     });
   }
   // Labels name their boxes, so their accelerators move the focus there.
-  for (auto [label, buddy] : {std::pair<QLabel*, QWidget*>{lblTitle, title}, {lblFont, fonts}, {lblSize, sizes},
-                              {lblXAxisValue, xTitle}, {lblYAxisValue, yTitle}, {lblZaxis, zTitle}})
+  for (auto [label, buddy] : {std::pair<QLabel*, QWidget*>{lblTitle, title},
+                              {lblFont, fonts},
+                              {lblSize, sizes},
+                              {lblXAxisValue, xTitle},
+                              {lblYAxisValue, yTitle},
+                              {lblZaxis, zTitle}})
     label->setBuddy(buddy);
   for (int i = 1; i <= 3; ++i) {
     xLabels[i]->setBuddy(xValues[i]);
     yLabels[i]->setBuddy(yValues[i]);
   }
   title->installEventFilter(this);
-  connect(title, &QPlainTextEdit::textChanged, this, [this] { frmEditGraph.txtTitle.Text = BoxText(title->toPlainText()); });
+  connect(title, &QPlainTextEdit::textChanged, this,
+          [this] { frmEditGraph.txtTitle.Text = BoxText(title->toPlainText()); });
   connect(bold, &QCheckBox::toggled, this, [this](bool on) {
     frmEditGraph.chkBold.Value = on ? 1 : 0;
     Mirror();
@@ -96,7 +104,8 @@ QLineEdit* FrmEditGraphDialog::NewLine(TextBox& box) {
   edit->installEventFilter(this);
   lines.emplace_back(edit, &box);
   // Titles keep what is typed; the value boxes' handlers run from their own connections.
-  connect(edit, &QLineEdit::textEdited, this, [&box](const QString& text) { box.Text = text.toStdString(); });
+  connect(edit, &QLineEdit::textEdited, this,
+          [&box](const QString& text) { box.Text = text.toStdString(); });
   return edit;
 }
 
@@ -116,9 +125,14 @@ void FrmEditGraphDialog::Mirror() {
   const FrmEditGraph& d = frmEditGraph;
   setWindowTitle(QStr(d.Caption));
   setFixedSize(Pixels(d.Width), Pixels(d.Height) - 30);
-  for (auto [label, control] : {std::pair<QLabel*, const Label*>{lblTitle, &d.lblTitle}, {lblFont, &d.lblFont},
-                                {lblSize, &d.lblSize}, {lblXaxis, &d.lblXaxis}, {lblXAxisValue, &d.lblXAxisValue},
-                                {lblYAxis, &d.lblYAxis}, {lblYAxisValue, &d.lblYAxisValue}, {lblZaxis, &d.lblZaxis}})
+  for (auto [label, control] : {std::pair<QLabel*, const Label*>{lblTitle, &d.lblTitle},
+                                {lblFont, &d.lblFont},
+                                {lblSize, &d.lblSize},
+                                {lblXaxis, &d.lblXaxis},
+                                {lblXAxisValue, &d.lblXAxisValue},
+                                {lblYAxis, &d.lblYAxis},
+                                {lblYAxisValue, &d.lblYAxisValue},
+                                {lblZaxis, &d.lblZaxis}})
     MirrorControl(*label, *control);
   for (int i = 1; i <= 3; ++i) {
     MirrorControl(*xLabels[i], d.lblXValue[i]);
@@ -180,7 +194,8 @@ bool FrmEditGraphDialog::eventFilter(QObject* watched, QEvent* event) {
     for (auto [edit, box] : lines) {
       if (watched != edit) continue;
       frmEditGraph_TextGotFocus(*box);
-      QTimer::singleShot(0, edit, [edit = edit, box = box] { edit->setSelection(box->SelStart, box->SelLength); });
+      QTimer::singleShot(
+          0, edit, [edit = edit, box = box] { edit->setSelection(box->SelStart, box->SelLength); });
     }
     if (watched == title) QTimer::singleShot(0, title, [this] { title->selectAll(); });
   }

@@ -37,7 +37,8 @@ class FrmEditGraphDialog : public QDialog {
   QLineEdit* NewLine(TextBox& box);
   QComboBox* NewCombo(ComboBox& box);
 
-  QLabel *lblTitle, *lblFont, *lblSize, *lblXaxis, *lblXAxisValue, *lblYAxis, *lblYAxisValue, *lblZaxis;
+  QLabel *lblTitle, *lblFont, *lblSize, *lblXaxis, *lblXAxisValue, *lblYAxis, *lblYAxisValue,
+      *lblZaxis;
   std::array<QLabel*, 4> xLabels{}, yLabels{};
   QPlainTextEdit* title;
   QComboBox *fonts, *sizes;

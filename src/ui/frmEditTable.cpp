@@ -33,7 +33,8 @@ QLabel* NewLabel(QWidget* parent, const QString& name) {
 }  // namespace
 
 FrmEditTableDialog::FrmEditTableDialog(QWidget* parent) : QDialog(parent) {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
   FrmEditTable& f = frmEditTable;
   lblFont = NewLabel(this, "lblFont");
   cmbFonts = NewCombo("cmbFonts", f.cmbFonts, true);
@@ -84,13 +85,14 @@ QComboBox* FrmEditTableDialog::NewCombo(const QString& name, ComboBox& control, 
   box->setObjectName(name);
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
-  connect(box, &QComboBox::currentTextChanged, this, [this, &control, fontChoice](const QString& text) {
-    if (mirroring) return;
-    control.Text = text.toStdString();
-    if (!fontChoice) return;
-    frmEditTable_FontChanged(frmEditTable);
-    Mirror();
-  });
+  connect(box, &QComboBox::currentTextChanged, this,
+          [this, &control, fontChoice](const QString& text) {
+            if (mirroring) return;
+            control.Text = text.toStdString();
+            if (!fontChoice) return;
+            frmEditTable_FontChanged(frmEditTable);
+            Mirror();
+          });
   return box;
 }
 
@@ -106,7 +108,8 @@ void FrmEditTableDialog::Mirror() {
   MirrorControl(*chkBold, f.chkBold);
   MirrorControl(*lblTitle, f.lblTitle);
   MirrorControl(static_cast<QWidget&>(*txtTitle), f.txtTitle);
-  if (TypedTitle(txtTitle->toPlainText()) != f.txtTitle.Text) txtTitle->setPlainText(ShownTitle(f.txtTitle.Text));
+  if (TypedTitle(txtTitle->toPlainText()) != f.txtTitle.Text)
+    txtTitle->setPlainText(ShownTitle(f.txtTitle.Text));
   QFont preview(QStr(f.PreviewFontName));
   if (const double points = Val(f.PreviewFontSize); points > 0) preview.setPointSizeF(points);
   preview.setBold(f.PreviewBold);

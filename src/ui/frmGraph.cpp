@@ -25,7 +25,8 @@ class GraphPicture : public QWidget {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     if (winIndex >= static_cast<Integer>(GraphForms.size())) return;
-    if (const auto* surface = dynamic_cast<const QtSurface*>(GraphForms[winIndex].picPlot.Picture.get()))
+    if (const auto* surface =
+            dynamic_cast<const QtSurface*>(GraphForms[winIndex].picPlot.Picture.get()))
       painter.drawImage(0, 0, surface->Image());
   }
   void mouseDoubleClickEvent(QMouseEvent*) override {

@@ -15,9 +15,9 @@
 #include "drivers/PlanningFigure.h"
 #include "forms/FrmAboutBox.h"
 #include "forms/FrmEditGraph.h"
-#include "forms/FrmShowIntPar.h"
 #include "forms/FrmEditTable.h"
 #include "forms/FrmOutput.h"
+#include "forms/FrmShowIntPar.h"
 #include "forms/FrmShowPar.h"
 #include "forms/FrmShowSmp.h"
 #include "forms/FrmSplash.h"
@@ -35,9 +35,9 @@
 #include "ui/frmCalc.h"
 #include "ui/frmEditGraph.h"
 #include "ui/frmEditTable.h"
-#include "ui/frmOutput.h"
 #include "ui/frmGraph.h"
 #include "ui/frmMonte.h"
+#include "ui/frmOutput.h"
 #include "ui/frmShowIntPar.h"
 #include "ui/frmShowPar.h"
 #include "ui/frmShowSmp.h"
@@ -149,7 +149,8 @@ void FrmMainWindow::BuildMenu(const Menu& menu, MenuHandler handler) {
   qmenu->installEventFilter(this);
   menus[&menu] = qmenu;
   for (const auto& [index, item] : menu.Items) {
-    QAction* action = item.Caption == "-" ? qmenu->addSeparator() : qmenu->addAction(QStr(item.Caption));
+    QAction* action =
+        item.Caption == "-" ? qmenu->addSeparator() : qmenu->addAction(QStr(item.Caption));
     action->setData(item.HelpContextID);
     if (!item.Shortcut.empty()) action->setShortcut(QKeySequence(QStr(item.Shortcut)));
     actions[{&menu, index}] = action;

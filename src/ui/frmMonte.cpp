@@ -20,11 +20,14 @@ constexpr RowArray RowArrays[] = {&FrmMonte::lblInterimAnalysis, &FrmMonte::lblS
 }  // namespace
 
 FrmMonteWindow::FrmMonteWindow(Integer windowIndex)
-    : SessionSubWindow(KindMonteCarlo, windowIndex), lblHead1(new QLabel(client)), fraSim(new QGroupBox(client)) {
+    : SessionSubWindow(KindMonteCarlo, windowIndex),
+      lblHead1(new QLabel(client)),
+      fraSim(new QGroupBox(client)) {
   lblHead1->setTextFormat(Qt::PlainText);
-  for (Label FrmMonte::*label : {&FrmMonte::lblSimulationNo, &FrmMonte::lblSimValue, &FrmMonte::lblSignLevel,
-                                 &FrmMonte::lblPower, &FrmMonte::lblPrAccept, &FrmMonte::lblSignEst,
-                                 &FrmMonte::lblPowerEst, &FrmMonte::lblPrAcceptEst})
+  for (Label FrmMonte::*label :
+       {&FrmMonte::lblSimulationNo, &FrmMonte::lblSimValue, &FrmMonte::lblSignLevel,
+        &FrmMonte::lblPower, &FrmMonte::lblPrAccept, &FrmMonte::lblSignEst, &FrmMonte::lblPowerEst,
+        &FrmMonte::lblPrAcceptEst})
     frameLabels.emplace_back(new QLabel(fraSim), label);
   for (std::size_t c = 0; c < rows.size(); ++c)
     for (QLabel*& label : rows[c]) {
@@ -57,5 +60,6 @@ void FrmMonteWindow::Mirror() {
 
 void FrmMonteWindow::resizeEvent(QResizeEvent* event) {
   SessionSubWindow::resizeEvent(event);
-  if (FormState() != nullptr) frmMonte_Resize(WinIndex(), Twips(client->width()), Twips(client->height()));
+  if (FormState() != nullptr)
+    frmMonte_Resize(WinIndex(), Twips(client->width()), Twips(client->height()));
 }

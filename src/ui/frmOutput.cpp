@@ -20,7 +20,8 @@ FrmOutputDialog::FrmOutputDialog(QWidget* parent)
       picOutput(new QLabel(client)),
       hScroll(new QScrollBar(Qt::Horizontal, client)),
       vScroll(new QScrollBar(Qt::Vertical, client)) {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(client);

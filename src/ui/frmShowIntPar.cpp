@@ -12,7 +12,8 @@
 #include "ui/Twips.h"
 #include "ui/frmMain.h"
 
-FrmShowIntParWindow::FrmShowIntParWindow(QWidget* mainWindow) : ToolWindow(frmShowIntPar, mainWindow) {
+FrmShowIntParWindow::FrmShowIntParWindow(QWidget* mainWindow)
+    : ToolWindow(frmShowIntPar, mainWindow) {
   FrmShowIntPar& f = frmShowIntPar;
   // Widgets are created in the form's tab order: the common rows, the analysis rows, the rest.
   for (int i = 0; i < IntParCommonRows; ++i) {
@@ -26,7 +27,8 @@ FrmShowIntParWindow::FrmShowIntParWindow(QWidget* mainWindow) : ToolWindow(frmSh
   lblAcceptH0 = NewLabel();
   for (int a = 0; a < IntParAnalysisRows; ++a) {
     lblAnalysis[a] = NewLabel();
-    for (TextBox* box : {&f.txtSize1[a], &f.txtSize2[a], &f.txtRejectH0[a], &f.txtAcceptH0[a]}) NewBox(*box);
+    for (TextBox* box : {&f.txtSize1[a], &f.txtSize2[a], &f.txtRejectH0[a], &f.txtAcceptH0[a]})
+      NewBox(*box);
   }
   lblSize1->setBuddy(Box(f.txtSize1[0]));
   lblSize2->setBuddy(Box(f.txtSize2[0]));
@@ -102,7 +104,8 @@ bool FrmShowIntParWindow::eventFilter(QObject* watched, QEvent* event) {
       if (watched != edit) continue;
       IntParText_GotFocus(*box);
       // After the click that gave the focus has placed its cursor.
-      QTimer::singleShot(0, edit, [edit = edit, box = box] { edit->setSelection(box->SelStart, box->SelLength); });
+      QTimer::singleShot(
+          0, edit, [edit = edit, box = box] { edit->setSelection(box->SelStart, box->SelLength); });
     }
   }
   return ToolWindow::eventFilter(watched, event);

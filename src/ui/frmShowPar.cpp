@@ -15,7 +15,9 @@
 
 namespace {
 
-QString Indexed(const QString& name, std::size_t index) { return QString("%1(%2)").arg(name).arg(index); }
+QString Indexed(const QString& name, std::size_t index) {
+  return QString("%1(%2)").arg(name).arg(index);
+}
 
 }  // namespace
 
@@ -134,7 +136,8 @@ bool FrmShowParWindow::eventFilter(QObject* watched, QEvent* event) {
     frmShowPar_GotFocus(*control);
     // After the click that gave the focus has placed its cursor.
     auto* edit = static_cast<QLineEdit*>(watched);
-    QTimer::singleShot(0, edit, [edit, control] { edit->setSelection(control->SelStart, control->SelLength); });
+    QTimer::singleShot(
+        0, edit, [edit, control] { edit->setSelection(control->SelStart, control->SelLength); });
   }
   return ToolWindow::eventFilter(watched, event);
 }

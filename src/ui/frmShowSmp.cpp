@@ -22,7 +22,9 @@ void MirrorEach(const std::array<Widget*, N>& widgets, const std::array<Control,
   for (std::size_t i = 0; i < N; ++i) MirrorControl(*widgets[i], controls[i]);
 }
 
-QString Indexed(const QString& name, std::size_t index) { return QString("%1(%2)").arg(name).arg(index); }
+QString Indexed(const QString& name, std::size_t index) {
+  return QString("%1(%2)").arg(name).arg(index);
+}
 
 // Focus moved by the user, not by a window becoming active or by the shell itself.
 bool FocusByUser(const QFocusEvent& event) {
@@ -39,7 +41,8 @@ bool FocusByUser(const QFocusEvent& event) {
 // options placed below it keep clear of the border and frames side by side line up.
 constexpr const char* FrameStyle =
     "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 7px; }"
-    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 2px; }";
+    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; "
+    "padding: 0 2px; }";
 
 }  // namespace
 
@@ -50,7 +53,8 @@ FrmShowSmpWindow::FrmShowSmpWindow(QWidget* mainWindow) : ToolWindow(frmShowSmp,
   optSamples = NewOptions<2>(fraSamples, "optSamples", SelectSamples);
   fraTails = NewFrame("fraTails");
   optTails = NewOptions<3>(fraTails, "optTails", SelectTails);
-  chkLeftTail = NewCheckBox("chkLeftTail", [](bool ticked) { frmShowSmp.chkLeftTail.Value = ticked ? 1 : 0; });
+  chkLeftTail = NewCheckBox("chkLeftTail",
+                            [](bool ticked) { frmShowSmp.chkLeftTail.Value = ticked ? 1 : 0; });
 
   lblParameter = new QLabel(this);
   lblParameter->setObjectName("lblParameter");
@@ -65,7 +69,8 @@ FrmShowSmpWindow::FrmShowSmpWindow(QWidget* mainWindow) : ToolWindow(frmShowSmp,
   optProcedure = NewOptions<3>(fraProcedure, "optProcedure", SelectProcedure);
   // The number of interim analyses is only read when the design is applied.
   fraInterim = NewFrame("fraInterim");
-  optInterim = NewOptions<6>(fraInterim, "optInterim", [](int i) { MarkSelected(frmShowSmp.optInterim, i); });
+  optInterim = NewOptions<6>(fraInterim, "optInterim",
+                             [](int i) { MarkSelected(frmShowSmp.optInterim, i); });
 
   lnLine = new QFrame(this);
   lnLine->setObjectName("lnLine");
@@ -80,7 +85,8 @@ FrmShowSmpWindow::FrmShowSmpWindow(QWidget* mainWindow) : ToolWindow(frmShowSmp,
   lblInterchangeable->setBuddy(fraIntPar[0]);
 
   for (std::size_t i = 0; i < chkCheck.size(); ++i)
-    chkCheck[i] = NewCheckBox(Indexed("chkCheck", i), [i](bool ticked) { SetCheckAndClick(int(i), ticked ? 1 : 0); });
+    chkCheck[i] = NewCheckBox(Indexed("chkCheck", i),
+                              [i](bool ticked) { SetCheckAndClick(int(i), ticked ? 1 : 0); });
 
   cmdOK = new QPushButton(this);
   cmdOK->setObjectName("cmdOK");
@@ -106,7 +112,8 @@ FrmShowSmpWindow::Options<N> FrmShowSmpWindow::NewOptions(QGroupBox* frame, cons
     options[i] = new QRadioButton(frame);
     options[i]->setObjectName(Indexed(name, i));
     WatchFocus(options[i]);
-    connect(options[i], &QRadioButton::clicked, this, [this, click, i] { Forward([&] { click(int(i)); }); });
+    connect(options[i], &QRadioButton::clicked, this,
+            [this, click, i] { Forward([&] { click(int(i)); }); });
   }
   return options;
 }
@@ -115,7 +122,8 @@ QCheckBox* FrmShowSmpWindow::NewCheckBox(const QString& name, std::function<void
   auto* box = new QCheckBox(this);
   box->setObjectName(name);
   WatchFocus(box);
-  connect(box, &QCheckBox::clicked, this, [this, click](bool ticked) { Forward([&] { click(ticked); }); });
+  connect(box, &QCheckBox::clicked, this,
+          [this, click](bool ticked) { Forward([&] { click(ticked); }); });
   return box;
 }
 
@@ -170,8 +178,10 @@ void FrmShowSmpWindow::TakeFocusRequests() {
   activateWindow();
   // Drawn with its focus frame, as focus moved by the keyboard is.
   setAttribute(Qt::WA_KeyboardFocusChange);
-  if (target != nullptr && target->isVisible() && target->isEnabled()) target->setFocus(Qt::OtherFocusReason);
-  else if (focusWidget() == nullptr || !focusWidget()->isVisible()) focusNextChild();
+  if (target != nullptr && target->isVisible() && target->isEnabled())
+    target->setFocus(Qt::OtherFocusReason);
+  else if (focusWidget() == nullptr || !focusWidget()->isVisible())
+    focusNextChild();
 }
 
 void FrmShowSmpWindow::keyPressEvent(QKeyEvent* event) {

@@ -68,7 +68,8 @@ void FrmTableWindow::resizeEvent(QResizeEvent* event) {
 }
 
 bool FrmTableWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == picTable && event->type() == QEvent::MouseButtonDblClick && FormState() != nullptr) {
+  if (watched == picTable && event->type() == QEvent::MouseButtonDblClick &&
+      FormState() != nullptr) {
     cmdEditTable_Click(WinIndex());
     FrmMainWindow::AfterEvent();
     return true;

@@ -13,16 +13,19 @@ TEST_F(BatchTest, HelpExplainsEveryOptionAndTheExitStatuses) {
   const BatchResult r = Run({"--help"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
-  for (const char* part : {"--set \"LABEL=VALUE\"", "--solve \"LABEL\"", "--write OUT.dim",
-                           "--list-parameters", "message: ", "Exit status", "--y, --x, --z LABEL",
-                           "--x-range \"MIN MAX STEP\"", "--z-values \"V1 V2 ...\"",
-                           "--plot OUT.png|OUT.svg|OUT.pdf", "--plot-size WxH", "--simulations N",
-                           "--seed S", "--plan \"A1; A2; ...\""})
+  for (const char* part :
+       {"--set \"LABEL=VALUE\"", "--solve \"LABEL\"", "--write OUT.dim", "--list-parameters",
+        "message: ", "Exit status", "--y, --x, --z LABEL", "--x-range \"MIN MAX STEP\"",
+        "--z-values \"V1 V2 ...\"", "--plot OUT.png|OUT.svg|OUT.pdf", "--plot-size WxH",
+        "--simulations N", "--seed S", "--plan \"A1; A2; ...\""})
     EXPECT_NE(r.out.find(part), std::string::npos) << part;
 }
 
 TEST_F(BatchTest, WrongArgumentsAreExplainedOnOneLineWithStatus2) {
-  struct Case { std::vector<std::string> args; const char* error; };
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;
+  };
   const std::vector<Case> cases{
       {{}, "no file given"},
       {{"--bogus", "a.dim"}, "unknown option --bogus"},
@@ -32,11 +35,13 @@ TEST_F(BatchTest, WrongArgumentsAreExplainedOnOneLineWithStatus2) {
       {{"--write", "x.dim", "--write", "y.dim", "a.dim"}, "--write is given twice"},
       {{"a.dim", "b.dim"}, "more than one file given (a.dim, b.dim)"},
       {{"--list-parameters", "a.dim"}, "--list-parameters takes no other arguments"},
-      {{"--x-range", "1 2", "a.dim"}, "--x-range needs three numbers \"MIN MAX STEP\", not \"1 2\""},
+      {{"--x-range", "1 2", "a.dim"},
+       "--x-range needs three numbers \"MIN MAX STEP\", not \"1 2\""},
       {{"--y", "Power", "--y", "Alpha", "a.dim"}, "--y is given twice"},
       {{"a.dim", "--z-values"}, "--z-values needs a value"},
       {{"--list-parameters", "--z", "Power"}, "--list-parameters takes no other arguments"},
-      {{"--plot", "g.gif", "a.dim"}, "--plot needs a file name ending in .png, .svg or .pdf, not \"g.gif\""},
+      {{"--plot", "g.gif", "a.dim"},
+       "--plot needs a file name ending in .png, .svg or .pdf, not \"g.gif\""},
       {{"--plot", "g.png", "--plot", "h.png", "a.dim"}, "--plot is given twice"},
       {{"--plot-size", "100x100", "a.dim"}, "--plot-size needs --plot"},
       {{"--plot", "g.png", "--list-parameters"}, "--list-parameters takes no other arguments"},
@@ -83,7 +88,11 @@ TEST_F(BatchTest, ListParametersPrintsTheWholeCatalogueWithExactLimits) {
 
 TEST_F(BatchTest, FilesThatCannotBeCalculatedAreRefusedWithStatus2) {
   // How each file is damaged, and what the tool says about it after the file's name.
-  struct Case { std::function<void(SessionRec&)> change; std::string saysBefore; std::string saysAfter; };
+  struct Case {
+    std::function<void(SessionRec&)> change;
+    std::string saysBefore;
+    std::string saysAfter;
+  };
   const std::vector<Case> cases{
       {[](SessionRec& r) { r.Kind = 5; }, "message: The file ",
        " could not be opened: Kind is 5, outside 0 to 3.\nvexalor-batch: cannot read FILE\n"},
@@ -99,7 +108,8 @@ TEST_F(BatchTest, FilesThatCannotBeCalculatedAreRefusedWithStatus2) {
     c.change(rec);
     const std::string file = FileWith(rec);
     std::string after = c.saysAfter;
-    if (const std::size_t at = after.find("FILE"); at != std::string::npos) after.replace(at, 4, file);
+    if (const std::size_t at = after.find("FILE"); at != std::string::npos)
+      after.replace(at, 4, file);
     const BatchResult r = Run({file});
     EXPECT_EQ(r.status, 2) << c.saysAfter;
     EXPECT_EQ(r.out, "");
@@ -116,8 +126,10 @@ TEST_F(BatchTest, TheProgramKeepsItsStreamsAndStatusesApart) {
   const BatchResult r = RunProgram({missing});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "message: The file " + missing + " could not be opened: No such file or directory.\n"
-                   "vexalor-batch: cannot read " + missing + "\n");
+  EXPECT_EQ(r.err, "message: The file " + missing +
+                       " could not be opened: No such file or directory.\n"
+                       "vexalor-batch: cannot read " +
+                       missing + "\n");
 }
 
 TEST_F(BatchTest, UnknownLabelsAreRefusedWithTheLabelsOfTheDesign) {
@@ -125,7 +137,10 @@ TEST_F(BatchTest, UnknownLabelsAreRefusedWithTheLabelsOfTheDesign) {
   const std::string labels =
       " (labels: Significance Level, Power, H0: Mean 2 - Mean 1, H1: Mean 2 - Mean 1, "
       "Standard Deviation, Sample Size 1, Sample Size 2 / Sample Size 1)\n";
-  struct Case { std::vector<std::string> args; std::string label; };
+  struct Case {
+    std::vector<std::string> args;
+    std::string label;
+  };
   const std::vector<Case> cases{
       {{"--solve", "power", file}, "power"},
       {{"--set", "Alpha=0.01", file}, "Alpha"},

@@ -95,7 +95,8 @@ TEST_F(BatchCalculation, NoValueShowsADashWithoutAMessage) {
 
 TEST_F(BatchCalculation, ValuesAreTypedAsIntoTheField) {
   // A comma reads as a point and stays in the field.
-  const BatchResult r = Run({"--set", "Standard Deviation=1,0", "--set", "Significance Level= 0.05", file});
+  const BatchResult r =
+      Run({"--set", "Standard Deviation=1,0", "--set", "Significance Level= 0.05", file});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   const auto lines = Lines(r.out);
@@ -106,27 +107,35 @@ TEST_F(BatchCalculation, ValuesAreTypedAsIntoTheField) {
 
 TEST_F(BatchCalculation, AValueTheFieldWouldChangeIsRefusedWithOneMessage) {
   // The field takes letters out one by one; a script would calculate with what is left.
-  struct Case { std::string value, reported, kept; };
+  struct Case {
+    std::string value, reported, kept;
+  };
   const Case cases[] = {
       {"1e-999", "e", "1-999"},
       {"1e5", "e", "15"},
       {"0.0x5", "x", "0.05"},
-      {"0\xC3" "5", "\xC3", "05"},
+      {"0\xC3"
+       "5",
+       "\xC3", "05"},
       {std::string(131000, 'a'), "a", ""},
   };
   for (const Case& c : cases) {
-    const BatchResult r = Run({"--set", "Sample Size 1=30", "--set", "Significance Level=" + c.value, file});
+    const BatchResult r =
+        Run({"--set", "Sample Size 1=30", "--set", "Significance Level=" + c.value, file});
     EXPECT_EQ(r.status, 2) << c.kept;
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "message: " + c.reported + "   is not allowed. Must be a digit.\n"
-                     "vexalor-batch: \"" + c.value + "\" typed into Significance Level leaves \"" +
-                     c.kept + "\" in the field\n");
+    EXPECT_EQ(r.err, "message: " + c.reported +
+                         "   is not allowed. Must be a digit.\n"
+                         "vexalor-batch: \"" +
+                         c.value + "\" typed into Significance Level leaves \"" + c.kept +
+                         "\" in the field\n");
   }
 }
 
 TEST_F(BatchCalculation, WriteSavesTheCalculatedSessionAsSaveAsDoes) {
   const std::string saved = dir.File("solved.dim");
-  const BatchResult r = Run({"--set", "Power=0.9", "--solve", "Sample Size 1", "--write", saved, file});
+  const BatchResult r =
+      Run({"--set", "Power=0.9", "--solve", "Sample Size 1", "--write", saved, file});
   EXPECT_EQ(r.status, 0);
   const DecodedRecord rec = DecodeSessionRecord(ReadWholeFile(saved));
   ASSERT_TRUE(rec.rec.has_value()) << rec.error;
@@ -143,7 +152,9 @@ TEST_F(BatchCalculation, WriteThatFailsGivesItsMessageAndStatus2) {
   ::chmod(readOnly.c_str(), 0444);
   const std::string pipe = dir.File("pipe.dim");
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
-  struct Case { std::string target, reason; };
+  struct Case {
+    std::string target, reason;
+  };
   const Case cases[] = {
       {dir.File("missing/solved.dim"), "No such file or directory"},
       {readOnly, "it is read-only"},

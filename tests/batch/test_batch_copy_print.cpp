@@ -9,7 +9,9 @@
 
 namespace {
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 bool ProgramAvailable(const std::string& name) {
   return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
@@ -29,7 +31,8 @@ class BatchCopyPrint : public BatchTest {
  protected:
   // The options, a fixed seed and run length for a simulation, then the session's file.
   std::vector<std::string> Args(std::vector<std::string> options, const SessionRec& rec) const {
-    if (rec.Kind == KindMonteCarlo) options.insert(options.end(), {"--seed", "7", "--simulations", "300"});
+    if (rec.Kind == KindMonteCarlo)
+      options.insert(options.end(), {"--seed", "7", "--simulations", "300"});
     options.push_back(FileWith(rec));
     return options;
   }
@@ -45,7 +48,9 @@ class BatchCopyPrint : public BatchTest {
 // The rich text of a series or a simulation carries exactly its plain text, line by line.
 TEST_F(BatchCopyPrint, RtfCarriesThePlainTextOfTablesGraphsAndSimulations) {
   const std::vector<std::pair<const char*, SessionRec>> sessions = {
-      {"Table", UnpairedTTable()}, {"Graph", UnpairedTGraph()}, {"Monte Carlo", UnpairedTMonteCarlo()}};
+      {"Table", UnpairedTTable()},
+      {"Graph", UnpairedTGraph()},
+      {"Monte Carlo", UnpairedTMonteCarlo()}};
   for (const auto& [kind, rec] : sessions) {
     const BatchResult plain = Run(Args({}, rec));
     const BatchResult rtf = Run(Args({"--rtf"}, rec));
@@ -59,12 +64,15 @@ TEST_F(BatchCopyPrint, RtfOfACalculationIsItsCopyText) {
   const BatchResult r = Run({"--rtf", FileWith(UnpairedTCalculation())});
   ASSERT_EQ(r.status, 0) << r.err;
   // The title centred over the first row; two parameters to a line, labels and values padded.
-  EXPECT_EQ(r.out, RtfStart +
-                       "\\par                      Student's unpaired t-test. 2-sided.                     \\par "
-                       "\\par Significance Level:           \t0.05   \tPower:                        \t0.33775"
-                       "\\par H0: Mean 2 - Mean 1:          \t0      \tH1: Mean 2 - Mean 1:          \t0.5    "
-                       "\\par Standard Deviation:           \t1      \tSample Size 1:                \t20     "
-                       "\\par Sample Size 2 / Sample Size 1:\t1      \\par \\par}}\n");
+  EXPECT_EQ(
+      r.out,
+      RtfStart +
+          "\\par                      Student's unpaired t-test. 2-sided.                     "
+          "\\par "
+          "\\par Significance Level:           \t0.05   \tPower:                        \t0.33775"
+          "\\par H0: Mean 2 - Mean 1:          \t0      \tH1: Mean 2 - Mean 1:          \t0.5    "
+          "\\par Standard Deviation:           \t1      \tSample Size 1:                \t20     "
+          "\\par Sample Size 2 / Sample Size 1:\t1      \\par \\par}}\n");
   EXPECT_EQ(r.err, "message: Calculation 1 has been Copied to the Clipboard\n");
 }
 
@@ -76,17 +84,24 @@ TEST_F(BatchCopyPrint, PrintWritesEveryKindOfSessionIntoAPdf) {
     std::vector<std::string> texts;
   };
   const std::vector<Case> cases = {
-      {"Calculation", UnpairedTCalculation(), {"Student's unpaired t-test. 2-sided.", "Power:", "0.33775", "20"}},
-      {"Table", UnpairedTTable(), {"Power as a function of Sample Size 1", "Sample Size 1", "0.338", "0.8"}},
+      {"Calculation",
+       UnpairedTCalculation(),
+       {"Student's unpaired t-test. 2-sided.", "Power:", "0.33775", "20"}},
+      {"Table",
+       UnpairedTTable(),
+       {"Power as a function of Sample Size 1", "Sample Size 1", "0.338", "0.8"}},
       {"Graph", UnpairedTGraph(), {"Standard Deviation=1", "Sample Size 1"}},
-      {"Monte Carlo", UnpairedTMonteCarlo(), {"Student's unpaired t-test", "Results of 300 Monte Carlo", "Over-All"}},
+      {"Monte Carlo",
+       UnpairedTMonteCarlo(),
+       {"Student's unpaired t-test", "Results of 300 Monte Carlo", "Over-All"}},
   };
   for (const Case& c : cases) {
     const std::string pdf = dir.File(std::string(c.kind) + ".pdf");
     const BatchResult r = RunProgram(Args({"--print", pdf}, c.rec));
     ASSERT_EQ(r.status, 0) << c.kind << r.err;
     const std::string text = PdfText(pdf);
-    for (const std::string& part : c.texts) EXPECT_TRUE(Has(text, part)) << c.kind << ": " << part << "\n" << text;
+    for (const std::string& part : c.texts)
+      EXPECT_TRUE(Has(text, part)) << c.kind << ": " << part << "\n" << text;
   }
 }
 
@@ -111,17 +126,22 @@ TEST_F(BatchCopyPrint, PrintToAFileThatCannotBeWrittenExitsWith2) {
 // The rich text opens in a word processor with every value in its place.
 TEST_F(BatchCopyPrint, RtfOpensInLibreOffice) {
   if (!ProgramAvailable("soffice") || !ProgramAvailable("pdftotext"))
-    GTEST_SKIP() << "NOTE: LibreOffice (soffice, Debian's libreoffice-writer-nogui) or pdftotext is not "
-                    "installed; the rich text was not opened in a word processor";
+    GTEST_SKIP()
+        << "NOTE: LibreOffice (soffice, Debian's libreoffice-writer-nogui) or pdftotext is not "
+           "installed; the rich text was not opened in a word processor";
   struct Case {
     const char* name;
     SessionRec rec;
     std::vector<std::string> texts;
   };
   const std::vector<Case> cases = {
-      {"calc", UnpairedTCalculation(), {"Student's unpaired t-test. 2-sided.", "Significance Level:", "0.33775"}},
+      {"calc",
+       UnpairedTCalculation(),
+       {"Student's unpaired t-test. 2-sided.", "Significance Level:", "0.33775"}},
       {"table", UnpairedTTable(), {"Power as a function of Sample Size 1", "0.338"}},
-      {"monte", UnpairedTMonteCarlo(), {"Results of 300 Monte Carlo Simulations.", "Over-All", "Lower"}},
+      {"monte",
+       UnpairedTMonteCarlo(),
+       {"Results of 300 Monte Carlo Simulations.", "Over-All", "Lower"}},
   };
   std::string files;
   for (const Case& c : cases) {
@@ -131,12 +151,14 @@ TEST_F(BatchCopyPrint, RtfOpensInLibreOffice) {
     WriteWholeFile(rtf, r.out);
     files += " '" + rtf + "'";
   }
-  const std::string command = "cd '" + dir.path.string() + "' && soffice -env:UserInstallation=file://" +
-                              dir.File("profile") + " --headless --convert-to pdf" + files + " >/dev/null 2>&1";
+  const std::string command = "cd '" + dir.path.string() +
+                              "' && soffice -env:UserInstallation=file://" + dir.File("profile") +
+                              " --headless --convert-to pdf" + files + " >/dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0);
   for (const Case& c : cases) {
     const std::string text = PdfText(dir.File(std::string(c.name) + ".pdf"));
-    for (const std::string& part : c.texts) EXPECT_TRUE(Has(text, part)) << c.name << ": " << part << "\n" << text;
+    for (const std::string& part : c.texts)
+      EXPECT_TRUE(Has(text, part)) << c.name << ": " << part << "\n" << text;
   }
 }
 

@@ -49,8 +49,15 @@ TEST_F(BatchMonteCarlo, RunsTheProposedPlanAndPrintsTheCopyText) {
 }
 
 TEST_F(BatchMonteCarlo, TheSameSeedGivesTheSameOutputInEveryRun) {
-  const std::vector<std::string> args{"--seed", "123", "--simulations", "3000", "--plan",
-                                      "20 1 0.01 0.8; 40 1 0.02 0.6; 60 1 0.03", "--set", "Standard Deviation=2", file};
+  const std::vector<std::string> args{"--seed",
+                                      "123",
+                                      "--simulations",
+                                      "3000",
+                                      "--plan",
+                                      "20 1 0.01 0.8; 40 1 0.02 0.6; 60 1 0.03",
+                                      "--set",
+                                      "Standard Deviation=2",
+                                      file};
   const BatchResult first = RunProgram(args);
   ASSERT_EQ(first.status, 0) << first.err;
   EXPECT_EQ(RunProgram(args).out, first.out);
@@ -59,12 +66,17 @@ TEST_F(BatchMonteCarlo, TheSameSeedGivesTheSameOutputInEveryRun) {
 }
 
 TEST_F(BatchMonteCarlo, RefusedPlansAndDesignsExitThreeWithTheirMessage) {
-  struct Case { std::vector<std::string> args; std::string message; };
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
   const Case cases[] = {
       {{"--plan", "20 1 0.05; 19 1 0.05; 60 1 0.05"},
        "message: Sample Size 1 at Interim Analysis 1 is larger than at Interim Analysis 2\n"},
-      {{"--plan", "20 1 1.5; 40 1 0.05; 60 1 0.05"}, "message: Probability to reject H0 is outside (0, 1)\n"},
-      {{"--set", "Standard Deviation=0"}, "message: Standard Deviation has to be greater than or equal to 0.00001\n"},
+      {{"--plan", "20 1 1.5; 40 1 0.05; 60 1 0.05"},
+       "message: Probability to reject H0 is outside (0, 1)\n"},
+      {{"--set", "Standard Deviation=0"},
+       "message: Standard Deviation has to be greater than or equal to 0.00001\n"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = c.args;
@@ -87,12 +99,15 @@ TEST_F(BatchMonteCarlo, RefusedPlansAndDesignsExitThreeWithTheirMessage) {
 
 TEST_F(BatchMonteCarlo, WrongArgumentsExitTwo) {
   const std::vector<std::string> cases[] = {
-      {"--simulations", "0", file},        {"--simulations", "10k", file},
-      {"--seed", "-1", file},              {"--plan", "20 1 0.05; 40 1 0.05", file},
+      {"--simulations", "0", file},
+      {"--simulations", "10k", file},
+      {"--seed", "-1", file},
+      {"--plan", "20 1 0.05; 40 1 0.05", file},
       {"--plan", "20 0.05; 40 1 0.05; 60 1 0.05", file},
       {"--plan", "20 1 0.05 1 9; 40 1 0.05; 60 1 0.05", file},
       {"--plan", "2x 1 0.05; 40 1 0.05; 60 1 0.05", file},
-      {"--set", "Sample Size 1=40", file}, {"--solve", "Power", file},
+      {"--set", "Sample Size 1=40", file},
+      {"--solve", "Power", file},
       {"--seed", "1", FileWith(UnpairedTCalculation(), "calc.dim")}};
   for (const auto& args : cases) {
     const BatchResult r = Run(args);

@@ -35,7 +35,8 @@ class BatchSurvival : public BatchTest {
 };
 
 TEST_F(BatchSurvival, PlansStudyTimesPerAnalysis) {
-  const BatchResult r = Run({"--seed", "3", "--simulations", "4000", "--plan", "2.5 0.0; 5 0.05", file});
+  const BatchResult r =
+      Run({"--seed", "3", "--simulations", "4000", "--plan", "2.5 0.0; 5 0.05", file});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("Log rank test. 2-sided."), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Study Time"), std::string::npos) << r.out;

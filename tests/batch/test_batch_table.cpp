@@ -7,7 +7,9 @@
 
 namespace {
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 TEST_F(BatchTest, ATableFilePrintsItsRecalculatedTable) {
   const BatchResult r = Run({FileWith(UnpairedTTable())});
@@ -31,9 +33,9 @@ TEST_F(BatchTest, ATableFilePrintsItsRecalculatedTable) {
 
 TEST_F(BatchTest, OptionsChangeTheSeriesAsTheParameterFormDoesAndWriteIt) {
   const std::string out = dir.File("n.dim");
-  const BatchResult r = Run({"--y", "Sample Size 1", "--x", "Power", "--x-range", "0.8 0.9 0.05",
-                             "--z-values", "0,5 1", "--set", "Standard Deviation=2", "--write", out,
-                             FileWith(UnpairedTTable())});
+  const BatchResult r =
+      Run({"--y", "Sample Size 1", "--x", "Power", "--x-range", "0.8 0.9 0.05", "--z-values",
+           "0,5 1", "--set", "Standard Deviation=2", "--write", out, FileWith(UnpairedTTable())});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(Has(r.out, "Sample Size 1 as a function of Power and H1: Mean 2 - Mean 1."));
   EXPECT_TRUE(Has(r.out, "Standard Deviation=2"));
@@ -53,7 +55,8 @@ TEST_F(BatchTest, ARefusedSeriesExitsWith3AndTheMessage) {
       {{"--x-range", "0 100 1"}, "Maximum number of steps is 100"},
       {{"--x-range", "50 10 10"}, "Xmin must be < Xmax if Xstep > 0"},
       {{"--set", "Standard Deviation=-1"}, ""},
-      {{"--y", "Sample Size 1", "--x", "Power", "--x-range", "0.01 0.03 0.01"}, "Can't Be Calculated For Any x-value"},
+      {{"--y", "Sample Size 1", "--x", "Power", "--x-range", "0.01 0.03 0.01"},
+       "Can't Be Calculated For Any x-value"},
       {{"--z-values", " "}, "At least one z-value is needed"},
   };
   for (const auto& c : cases) {

@@ -38,7 +38,14 @@ class SelectionTest : public ::testing::Test {
 
   // The captions the tests look at (group ids and option ids as the program uses them).
   static void FillLabels() {
-    struct Group { int id; const char* title; const char* a0; const char* a1; const char* a2; Integer start; };
+    struct Group {
+      int id;
+      const char* title;
+      const char* a0;
+      const char* a1;
+      const char* a2;
+      Integer start;
+    };
     const Group groups[] = {
         {0, "", "H1:Mean", "H1:Mean-H0:Mean", "H1:Mean/H0:Mean", 0},
         {1, "H1:", "Mean 2", "Mean 2 - Mean 1", "Mean 2 / Mean 1", 1},
@@ -60,14 +67,20 @@ class SelectionTest : public ::testing::Test {
       G.IntParLabel[2][g.id] = g.a2;
       G.IntParChoice[g.id] = g.start;
     }
-    const char* options[] = {"&Degrees Of Freedom", "&Continuity Correction", "Arc Si&ne Transformation",
-                             "I&ncidence", "&Number of Events", "&No Of Groups In ANOVA",
-                             "&Non-Parametric Analysis", "&Exact Calculation", "&Ordered Categories"};
+    const char* options[] = {"&Degrees Of Freedom",      "&Continuity Correction",
+                             "Arc Si&ne Transformation", "I&ncidence",
+                             "&Number of Events",        "&No Of Groups In ANOVA",
+                             "&Non-Parametric Analysis", "&Exact Calculation",
+                             "&Ordered Categories"};
     for (int o = 0; o < 9; ++o) G.OptionLabel[o] = options[o];
   }
 
-  static std::vector<int> Boxes() { return {G.CheckOption.begin(), G.CheckOption.begin() + G.NoOfChecks}; }
-  static std::vector<int> Groups() { return {G.IntParGroup.begin(), G.IntParGroup.begin() + G.NoOfIntPar}; }
+  static std::vector<int> Boxes() {
+    return {G.CheckOption.begin(), G.CheckOption.begin() + G.NoOfChecks};
+  }
+  static std::vector<int> Groups() {
+    return {G.IntParGroup.begin(), G.IntParGroup.begin() + G.NoOfIntPar};
+  }
 
   static int VisibleFrames() {
     int n = 0;

@@ -11,10 +11,10 @@ namespace {
 TEST_F(SelectionTest, DisablingTwoOneSidedMovesToTwoSidedAndRefreshesTheForm) {
   mnuTest_Click(TestCorrelation);
   SelectSamples(0);
-  SelectTails(2);          // one sample: two one-sided tests, no groups
+  SelectTails(2);  // one sample: two one-sided tests, no groups
   ASSERT_EQ(G.NoOfTails, 3);
   ASSERT_TRUE(Groups().empty());
-  SelectSamples(1);        // two samples disable "Two One-sided"
+  SelectSamples(1);  // two samples disable "Two One-sided"
   EXPECT_TRUE(frmShowSmp.optTails[1].Value);
   EXPECT_FALSE(frmShowSmp.optTails[2].Enabled);
   EXPECT_EQ(G.NoOfTails, 2);
@@ -46,8 +46,8 @@ TEST_F(SelectionTest, TickingABoxUnticksTheOthers) {
 
 TEST_F(SelectionTest, ATickedOptionComesBackInLaterDesignsOfferingIt) {
   mnuTest_Click(TestPairedT);
-  ClickBox(0, 1);                  // "&Degrees Of Freedom"
-  mnuTest_Click(TestAnova);        // offers no boxes
+  ClickBox(0, 1);            // "&Degrees Of Freedom"
+  mnuTest_Click(TestAnova);  // offers no boxes
   mnuTest_Click(TestUnpairedT);
   EXPECT_EQ(frmShowSmp.chkCheck[0].Caption, "&Degrees Of Freedom");
   EXPECT_EQ(frmShowSmp.chkCheck[0].Value, 1);
@@ -56,9 +56,9 @@ TEST_F(SelectionTest, ATickedOptionComesBackInLaterDesignsOfferingIt) {
 
 TEST_F(SelectionTest, BoxesLeftTickedByTheLastDesignDoNotOverwriteStoredTicks) {
   mnuTest_Click(TestSign);
-  ClickBox(1, 1);                  // "&Exact Calculation"
+  ClickBox(1, 1);  // "&Exact Calculation"
   mnuTest_Click(TestPairedT);
-  ClickBox(0, 1);                  // "&Degrees Of Freedom"
+  ClickBox(0, 1);  // "&Degrees Of Freedom"
   mnuTest_Click(TestSign);
   EXPECT_EQ(frmShowSmp.chkCheck[1].Value, 1);
   EXPECT_EQ(G.OptionValue[7], 1);
@@ -77,7 +77,7 @@ TEST_F(SelectionTest, ThirdAlternativeWithoutCaptionReadsBackAsZero) {
   mnuTest_Click(TestBioequivalence);  // groups 10 and 19 have two alternatives
   SelectAndClick(frmShowSmp.optIntPar[0], 2, [](int i) { optIntPar_Click(0, i); });
   EXPECT_EQ(G.IntParChoice[10], 0);
-  mnuTest_Click(TestFisher);          // group 2 has three
+  mnuTest_Click(TestFisher);  // group 2 has three
   SelectAndClick(frmShowSmp.optIntPar[1], 0, [](int i) { optIntPar_Click(1, i); });
   SelectAndClick(frmShowSmp.optIntPar[1], 2, [](int i) { optIntPar_Click(1, i); });
   EXPECT_EQ(G.IntParChoice[2], 2);
@@ -212,8 +212,10 @@ TEST_P(HeadTexts, DescribeTheDesign) {
   G.NoOfTails = c.tails;
   G.Procedure = c.procedure;
   G.ParListIndex = c.entry;
-  if (c.test) mnuTest_Click(c.index);
-  else mnuPar_Click(c.index);
+  if (c.test)
+    mnuTest_Click(c.index);
+  else
+    mnuPar_Click(c.index);
   if (c.tickedBox >= 0) ClickBox(c.tickedBox, 1);
   G.ProcText = c.procText;
   G.NonParametric = c.nonParametric;
@@ -227,12 +229,15 @@ INSTANTIATE_TEST_SUITE_P(
         HeadCase{true, TestUnpairedT, 2, 2, 0, 0, -1, "", 0, "Student's unpaired t-test. 2-sided."},
         HeadCase{true, TestUnpairedT, 2, 2, 0, 0, 0, "", 0, "Student's unpaired t-test. 2-sided."},
         HeadCase{true, TestSign, 1, 1, 0, 0, 1, "", 0, "Sign test. 1-sided. Exact Calculation."},
-        HeadCase{true, TestChiSquare, 2, 2, 0, 0, 0, "", 0, "Chi2 test . 2-sided. Continuity Correction."},
-        HeadCase{true, TestBioequivalence, 1, 3, 0, 0, -1, "", 0, "Bioequivalence test.Two 1-sided."},
+        HeadCase{true, TestChiSquare, 2, 2, 0, 0, 0, "", 0,
+                 "Chi2 test . 2-sided. Continuity Correction."},
+        HeadCase{true, TestBioequivalence, 1, 3, 0, 0, -1, "", 0,
+                 "Bioequivalence test.Two 1-sided."},
         HeadCase{false, DistNormal, 1, 1, 0, 0, -1, "Mean (Std.Dev. known)", 0,
                  "Normal Distribution. Test of Mean (Std.Dev. known). 1-sided."},
-        HeadCase{false, DistNormal, 2, 2, 2, 1, -1, "Mean2 - Mean1 (Std.Dev. unknown)", 0,
-                 "Normal Distribution. Conf. Interval for Mean2 - Mean1 (Std.Dev. unknown). 2-sided."},
+        HeadCase{
+            false, DistNormal, 2, 2, 2, 1, -1, "Mean2 - Mean1 (Std.Dev. unknown)", 0,
+            "Normal Distribution. Conf. Interval for Mean2 - Mean1 (Std.Dev. unknown). 2-sided."},
         HeadCase{false, DistNormal, 1, 1, 1, 0, -1, "Mean (Std.Dev. known)", 0,
                  "Normal Distribution. Point Estimate of Mean (Std.Dev. known). 1-sided."},
         HeadCase{false, DistNormal, 1, 2, 0, 0, 0, "Mean (Std.Dev. known)", TrueFlag,
@@ -254,15 +259,18 @@ TEST_F(SelectionTest, EveryCombinationLeavesFormAndSettingsConsistent) {
               for (int tails = 0; tails < 3; ++tails) {
                 StartWithSession(kind);
                 const FrmShowSmp& f = frmShowSmp;
-                if (test) mnuTest_Click(index);
-                else mnuPar_Click(index);
+                if (test)
+                  mnuTest_Click(index);
+                else
+                  mnuPar_Click(index);
                 if (!test && f.optProcedure[procedure].Enabled) SelectProcedure(procedure);
                 SetListIndexAndClick(entry);
                 if (f.optSamples[samples].Enabled) SelectSamples(samples);
                 if (f.optTails[tails].Enabled) SelectTails(tails);
-                SCOPED_TRACE(::testing::Message() << "kind " << kind << (test ? " test " : " dist ") << index
-                                                  << " proc " << procedure << " entry " << entry << " samples "
-                                                  << samples << " tails " << tails);
+                SCOPED_TRACE(::testing::Message()
+                             << "kind " << kind << (test ? " test " : " dist ") << index << " proc "
+                             << procedure << " entry " << entry << " samples " << samples
+                             << " tails " << tails);
                 ASSERT_GE(G.NoOfSamples, 1);
                 EXPECT_TRUE(f.optSamples[G.NoOfSamples - 1].Value);
                 ASSERT_GE(G.NoOfTails, 1);
@@ -271,10 +279,16 @@ TEST_F(SelectionTest, EveryCombinationLeavesFormAndSettingsConsistent) {
                 if (!test) {
                   EXPECT_TRUE(f.optProcedure[G.Procedure].Value);
                   EXPECT_TRUE(f.optProcedure[G.Procedure].Enabled);
-                  if (G.Procedure == 2) { EXPECT_EQ(G.NoOfTails, 2); }
-                  if (G.Procedure == 1) { EXPECT_NE(G.NoOfTails, 3); }
+                  if (G.Procedure == 2) {
+                    EXPECT_EQ(G.NoOfTails, 2);
+                  }
+                  if (G.Procedure == 1) {
+                    EXPECT_NE(G.NoOfTails, 3);
+                  }
                 }
-                if (kind == KindMonteCarlo) { EXPECT_NE(G.Procedure, 1); }
+                if (kind == KindMonteCarlo) {
+                  EXPECT_NE(G.Procedure, 1);
+                }
                 EXPECT_EQ(VisibleFrames(), G.NoOfIntPar);
                 EXPECT_EQ(VisibleBoxes(), G.NoOfChecks);
                 EXPECT_EQ(f.lstParList.Visible, !test);

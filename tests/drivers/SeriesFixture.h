@@ -17,7 +17,15 @@
 #include "support/RecordingPlatform.h"
 
 // Positions of the two-sided unpaired t-test with its default alternatives.
-enum UnpairedPosition : Integer { Sig = 0, Power = 1, H0 = 2, H1 = 3, Sd = 4, Size1 = 5, Ratio = 6 };
+enum UnpairedPosition : Integer {
+  Sig = 0,
+  Power = 1,
+  H0 = 2,
+  H1 = 3,
+  Sd = 4,
+  Size1 = 5,
+  Ratio = 6
+};
 
 class SeriesSession : public ::testing::Test {
  protected:
@@ -45,8 +53,8 @@ class SeriesSession : public ::testing::Test {
     Type(Form().txtXstepValue, step);
   }
   // Power over sample size 1 for the effects typed as z values.
-  static void PowerOverSampleSize(const std::string& from, const std::string& to, const std::string& step,
-                                  const std::string& effects) {
+  static void PowerOverSampleSize(const std::string& from, const std::string& to,
+                                  const std::string& step, const std::string& effects) {
     Choose(0, Power);
     Choose(1, Size1);
     Choose(2, H1);

@@ -24,7 +24,15 @@
 namespace {
 
 // Positions of the two-sided unpaired t-test with its default alternatives.
-enum UnpairedPosition : Integer { Sig = 0, Power = 1, H0 = 2, H1 = 3, Sd = 4, Size1 = 5, Ratio = 6 };
+enum UnpairedPosition : Integer {
+  Sig = 0,
+  Power = 1,
+  H0 = 2,
+  H1 = 3,
+  Sd = 4,
+  Size1 = 5,
+  Ratio = 6
+};
 
 class Calculation : public ::testing::Test {
  protected:
@@ -56,8 +64,8 @@ class Calculation : public ::testing::Test {
     return 1 - boost::math::cdf(nct, t) + boost::math::cdf(nct, -t);
   }
   static double ExactPowerShown() {
-    return ExactPower(ShownValue(Sig), ShownValue(H1) - ShownValue(H0), ShownValue(Sd), ShownValue(Size1),
-                      ShownValue(Ratio));
+    return ExactPower(ShownValue(Sig), ShownValue(H1) - ShownValue(H0), ShownValue(Sd),
+                      ShownValue(Size1), ShownValue(Ratio));
   }
 
   RecordingPlatform platform;
@@ -142,8 +150,9 @@ TEST_F(Calculation, CommaIsReadAsPointButKeptInTheText) {
   EXPECT_DOUBLE_EQ(G.ParValues[Sig], 0.01);
   EXPECT_EQ(Shown(Sig), "0,01");
   EXPECT_EQ(G.ParDefault[G.ParIndex[Sig]], "0,01");
-  EXPECT_NEAR(ShownValue(Power), ExactPower(0.01, ShownValue(H1) - ShownValue(H0), ShownValue(Sd),
-                                            ShownValue(Size1), ShownValue(Ratio)),
+  EXPECT_NEAR(ShownValue(Power),
+              ExactPower(0.01, ShownValue(H1) - ShownValue(H0), ShownValue(Sd), ShownValue(Size1),
+                         ShownValue(Ratio)),
               0.002);
 }
 
@@ -163,10 +172,13 @@ TEST_F(Calculation, FocusOnAFieldRemovesTheHighlightAndSelectsItsText) {
 }
 
 TEST_F(Calculation, ResultsThatStandForNoValueShowADash) {
-  const struct { Double x; bool none; } cases[] = {
-      {99999, true},   {-99999, true},  {99999.003, true}, {9999.4, true}, {66666.2, true},
-      {6666.9, true},  {66667, true},   {9998.99, false},  {10000, false}, {-9999, false},
-      {NAN, true},     {0.8, false},
+  const struct {
+    Double x;
+    bool none;
+  } cases[] = {
+      {99999, true},   {-99999, true}, {99999.003, true}, {9999.4, true},
+      {66666.2, true}, {6666.9, true}, {66667, true},     {9998.99, false},
+      {10000, false},  {-9999, false}, {NAN, true},       {0.8, false},
   };
   for (const auto& c : cases) EXPECT_EQ(ShownAsNoValue(c.x), c.none) << c.x;
 }

@@ -45,8 +45,8 @@ TEST_F(FileCommands, NewCommandsAddASessionOfTheirKindWithItsCoverBox) {
     const Form& window = *SessionWindow(rec.Kind, rec.WinIndex);
     EXPECT_EQ(window.Caption, e.caption);
     EXPECT_EQ(window.Tag, std::to_string(G.CurSession));
-    const bool coverShown = e.index == KindCalculation ? CalcForms[1].txtHide.Visible
-                            : e.index == KindGraph     ? GraphForms[1].txtHide.Visible
+    const bool coverShown = e.index == KindCalculation  ? CalcForms[1].txtHide.Visible
+                            : e.index == KindGraph      ? GraphForms[1].txtHide.Visible
                             : e.index == KindMonteCarlo ? MonteForms[1].txtHide.Visible
                                                         : false;
     EXPECT_EQ(coverShown, e.coverShown) << e.caption;
@@ -82,7 +82,8 @@ TEST_F(FileCommands, ExitClosesTheMainWindowAfterTheSaveQuestions) {
   EXPECT_FALSE(TableForms[1].Loaded);
   EXPECT_FALSE(frmShowSmp.Loaded);
   EXPECT_EQ(G.LastUnloadMode, 4);
-  EXPECT_FALSE(IsTrue(G.SessionFlags[1].Closed)) << "closing with the main window keeps the records";
+  EXPECT_FALSE(IsTrue(G.SessionFlags[1].Closed))
+      << "closing with the main window keeps the records";
 }
 
 TEST_F(FileCommands, ExitWithoutSessionsClosesAtOnce) {

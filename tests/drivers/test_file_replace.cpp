@@ -31,7 +31,8 @@ class FileReplace : public ::testing::Test {
     return path;
   }
   std::size_t Entries(const fs::path& folder) const {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}));
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(folder), fs::directory_iterator{}));
   }
 
   ScratchDirectory dir{"file-replace"};
@@ -57,7 +58,11 @@ TEST_F(FileReplace, NewFileIsCreated) {
 TEST_F(FileReplace, SymbolicLinksAreWrittenThroughAndStayLinks) {
   fs::create_directory(dir.path / "real");
   const std::string target = OldFile("real/target.dim", 0600);
-  struct Case { const char* link; std::string pointsTo; std::string writes; };
+  struct Case {
+    const char* link;
+    std::string pointsTo;
+    std::string writes;
+  };
   const Case cases[] = {
       {"absolute.dim", target, target},
       {"relative.dim", "real/target.dim", target},
@@ -96,7 +101,10 @@ TEST_F(FileReplace, TargetsThatAreNoRegularFileAreRefusedAndKept) {
   const std::string folder = dir.File("folder.dim");
   const std::string link = dir.File("link-to-pipe.dim");
   fs::create_symlink(fifo, link);
-  struct Case { std::string path; std::string reason; };
+  struct Case {
+    std::string path;
+    std::string reason;
+  };
   const Case cases[] = {
       {fifo, "it is not a regular file"},
       {folder, "it is not a regular file"},

@@ -55,7 +55,10 @@ TEST_F(Simulation, UnpairedTLevelAndPowerWithoutInterimAnalysis) {
 // Two analyses at half and full size with the same nominal level: Pocock's 0.0294 keeps the
 // over-all level at 0.05; 0.05 at both looks gives 0.083 (Armitage, McPherson and Rowe 1969).
 TEST_F(Simulation, TwoAnalysesGiveTheKnownOverAllLevel) {
-  struct Case { const char* nominal; double overAll; };
+  struct Case {
+    const char* nominal;
+    double overAll;
+  };
   for (const Case c : {Case{"0.0294", 0.05}, Case{"0.05", 0.0831}}) {
     SetUp();  // each case in a session of its own
     UnpairedT(1);
@@ -64,7 +67,8 @@ TEST_F(Simulation, TwoAnalysesGiveTheKnownOverAllLevel) {
     Run(Simulations);
     ASSERT_TRUE(platform.messages.empty());
     EXPECT_EQ(Window().lblInterimAnalysis[2].Caption, "Over-All");
-    EXPECT_NEAR(Estimate(Window().lblSignEstimate[2]), c.overAll, Band(c.overAll, Simulations)) << c.nominal;
+    EXPECT_NEAR(Estimate(Window().lblSignEstimate[2]), c.overAll, Band(c.overAll, Simulations))
+        << c.nominal;
     // The over-all row is the sum of the analyses' rows.
     EXPECT_NEAR(Estimate(Window().lblSignEstimate[0]) + Estimate(Window().lblSignEstimate[1]),
                 Estimate(Window().lblSignEstimate[2]), 0.00011);
@@ -203,7 +207,10 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{{{"20", "1", "0", "1"}, {"40", "1", "1", ""}}, ""}));
 
 TEST_F(Simulation, DesignsWithoutSimulationSayItAtOk) {
-  struct Case { int entry; bool rank; };
+  struct Case {
+    int entry;
+    bool rank;
+  };
   for (const Case c : {Case{2, false}, Case{0, true}}) {
     mnuPar_Click(DistNormal);
     SetListIndexAndClick(c.entry);
@@ -225,9 +232,9 @@ TEST_F(Simulation, DesignsWithoutSimulationSayItAtOk) {
 }
 
 TEST(SimulationHelpers, DisplayIntervalAndBinomialSE) {
-  const std::pair<Long, Long> table[] = {{-3, 2000}, {0, 1000}, {1, 500},  {2, 200}, {3, 100},
-                                         {5, 100},   {6, 10},   {10, 10},  {11, 5},  {25, 5},
-                                         {26, 1}};
+  const std::pair<Long, Long> table[] = {{-3, 2000}, {0, 1000}, {1, 500}, {2, 200},
+                                         {3, 100},   {5, 100},  {6, 10},  {10, 10},
+                                         {11, 5},    {25, 5},   {26, 1}};
   for (const auto& [seconds, every] : table) EXPECT_EQ(DisplayInterval(seconds), every) << seconds;
   EXPECT_FLOAT_EQ(BinomialSE(0.5f, 100), 0.05f);
   EXPECT_FLOAT_EQ(BinomialSE(0, 100), 0);

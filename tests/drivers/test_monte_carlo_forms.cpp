@@ -80,7 +80,8 @@ TEST_F(MonteForms_, ClearAndEnableTouchTheRowsInUse) {
   ChooseTest(TestUnpairedT, 1);
   G.NoOfAnalyses = 2;
   FrmMonte& w = Window();
-  for (int r = 0; r < MonteResultRows; ++r) w.lblSignEstimate[r].Caption = w.lblPrAcceptEstimate[r].Caption = "x";
+  for (int r = 0; r < MonteResultRows; ++r)
+    w.lblSignEstimate[r].Caption = w.lblPrAcceptEstimate[r].Caption = "x";
   Integer n = 1;
   ClearSimResults(n);
   EXPECT_EQ(w.lblSignEstimate[1].Caption, "");
@@ -88,7 +89,7 @@ TEST_F(MonteForms_, ClearAndEnableTouchTheRowsInUse) {
   EXPECT_EQ(w.lblPrAcceptEstimate[0].Caption, "");
   EXPECT_EQ(w.lblPrAcceptEstimate[1].Caption, "x");
   EnableSimResults(FalseFlag);
-  EXPECT_FALSE(w.lblSignEstimate[2].Enabled);   // the over-all row
+  EXPECT_FALSE(w.lblSignEstimate[2].Enabled);  // the over-all row
   EXPECT_TRUE(w.lblSignEstimate[3].Enabled);
   EXPECT_FALSE(w.lblPrAcceptEstimate[1].Enabled);
   EXPECT_TRUE(w.lblPrAcceptEstimate[2].Enabled);

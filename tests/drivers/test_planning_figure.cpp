@@ -92,13 +92,15 @@ TEST_P(PlanningCases, RoundUpAndReachThePowerTheFamilyGivesAtTheWholeSizes) {
 
   char wholeRatio[32] = "";
   if (two) std::snprintf(wholeRatio, sizeof wholeRatio, "%.17g", double(c.n2) / c.n1);
-  EXPECT_NEAR(FamilyPowerAt(size, std::to_string(c.n1), ratio, wholeRatio), plan.achieved, 0.000051);
+  EXPECT_NEAR(FamilyPowerAt(size, std::to_string(c.n1), ratio, wholeRatio), plan.achieved,
+              0.000051);
 }
 
-INSTANTIATE_TEST_SUITE_P(Designs, PlanningCases,
-                         ::testing::Values(SizeCase{TestUnpairedT, "Sample Size 1", "0.9", "1", 23, 23},
-                                           SizeCase{TestUnpairedT, "Sample Size 1", "0.8", "1.5", 14, 21},
-                                           SizeCase{TestPairedT, "Sample Size", "0.9", "", 13, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Designs, PlanningCases,
+    ::testing::Values(SizeCase{TestUnpairedT, "Sample Size 1", "0.9", "1", 23, 23},
+                      SizeCase{TestUnpairedT, "Sample Size 1", "0.8", "1.5", 14, 21},
+                      SizeCase{TestPairedT, "Sample Size", "0.9", "", 13, 0}));
 
 TEST_F(PlanningFigureTest, TextNamesBothGroupsTheirSumAndThePower) {
   Open(TestUnpairedT);

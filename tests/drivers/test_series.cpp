@@ -6,17 +6,19 @@
 
 #include "SeriesFixture.h"
 #include "drivers/DIMCALC.h"
+#include "drivers/SessionFile.h"
+#include "drivers/SessionFormat.h"
 #include "output/DIMGNRL.h"
 #include "output/TableWindows.h"
 #include "platform/CharacterSurface.h"
-#include "drivers/SessionFile.h"
-#include "drivers/SessionFormat.h"
 #include "state/Sessions.h"
 #include "support/SessionRecords.h"
 
 namespace {
 
-std::vector<Single> Tail(const std::vector<Single>& values) { return {values.begin() + 1, values.end()}; }
+std::vector<Single> Tail(const std::vector<Single>& values) {
+  return {values.begin() + 1, values.end()};
+}
 
 std::string PictureText() {
   auto* picture = dynamic_cast<CharacterSurface*>(TableForms[1].PicTable.Picture.get());
@@ -46,8 +48,8 @@ TEST_F(SeriesSession, LaysTheFormOutForTheDesign) {
 TEST_F(SeriesSession, StepCountsAndRangeRefusals) {
   struct Case {
     const char *from, *to, *step;
-    std::vector<Single> xs;   // expected x values, empty when refused
-    const char* message;      // refusal message
+    std::vector<Single> xs;  // expected x values, empty when refused
+    const char* message;     // refusal message
   };
   const Case cases[] = {
       {"10", "50", "10", {10, 20, 30, 40, 50}, ""},
@@ -150,7 +152,8 @@ TEST_F(SeriesSession, CellsWithoutARootHoldTheNoValueMark) {
   Range("0.01", "0.81", "0.4");
   Type(Form().txtZValue, "0.5 1");
   ClickOK();
-  ASSERT_TRUE(IsTrue(G.ResultValid)) << (platform.messages.empty() ? "" : platform.messages[0].text);
+  ASSERT_TRUE(IsTrue(G.ResultValid))
+      << (platform.messages.empty() ? "" : platform.messages[0].text);
   EXPECT_EQ(G.YValues[1][1], 99999.0f);
   EXPECT_LT(G.YValues[3][1], 99999.0f);
   EXPECT_LT(G.YValues[3][2], G.YValues[3][1]);
@@ -208,7 +211,8 @@ TEST_F(SeriesSession, TitleLinesNameTheRolesAndTheFixedValues) {
   EXPECT_EQ(G.TitleLines[1], "Power as a function of Sample Size 1 and H1: Mean 2 - Mean 1.");
   // The rows in their order after the swaps: H1 gave its row to the significance level, sample
   // size 1 its row to H0.
-  EXPECT_EQ(G.TitleLines[2], "Significance Level=.05    Standard Deviation=1    H0: Mean 2 - Mean 1=0");
+  EXPECT_EQ(G.TitleLines[2],
+            "Significance Level=.05    Standard Deviation=1    H0: Mean 2 - Mean 1=0");
   EXPECT_EQ(G.TitleLines[3], "Sample Size 2 / Sample Size 1=1");
 }
 
@@ -260,7 +264,7 @@ TEST_F(SeriesSession, ARefusalLeavesTheSessionAsItWas) {
     SCOPED_TRACE(e.box);
     PowerOverSampleSize("10", "50", "10", "0.5 0.8");
     Type(Form().txtParValue[RowOf(Sd)], "1");
-    TextBox& box = std::string(e.box) == "step" ? Form().txtXstepValue
+    TextBox& box = std::string(e.box) == "step"  ? Form().txtXstepValue
                    : std::string(e.box) == "max" ? Form().txtXmaxValue
                                                  : Form().txtParValue[RowOf(Sd)];
     Type(box, e.text);

@@ -38,7 +38,8 @@ class SessionFileTest : public ::testing::Test {
   static std::string Encoded(const SessionRec& rec) { return EncodeSessionRecord(rec).bytes; }
 
   std::size_t FilesIn() const {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator{}));
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(dir.path), fs::directory_iterator{}));
   }
 
   RecordingPlatform platform;
@@ -93,8 +94,9 @@ TEST_F(SessionFileTest, FailedSaveLeavesTheOldFileTellsWhyAndKeepsChanged) {
   EXPECT_TRUE(IsTrue(G.SessionFlags[session].Changed));
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].text,
-            "The file " + target + " could not be saved: its texts hold 1653 characters, more "
-            "than the 1094 a parameter-settings file has room for.");
+            "The file " + target +
+                " could not be saved: its texts hold 1653 characters, more "
+                "than the 1094 a parameter-settings file has room for.");
   EXPECT_EQ(platform.messages[0].icon, MsgIcon::Exclamation);
   EXPECT_EQ(FilesIn(), 1u);
 }
@@ -116,7 +118,8 @@ TEST_F(SessionFileTest, SaveOverAReadOnlyFileTellsWhyAndKeepsTheFile) {
   std::string name = target;
   EXPECT_FALSE(WriteSessionFile(name));
   ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_EQ(platform.messages[0].text, "The file " + target + " could not be saved: it is read-only.");
+  EXPECT_EQ(platform.messages[0].text,
+            "The file " + target + " could not be saved: it is read-only.");
   EXPECT_EQ(ReadWholeFile(target), "old contents");
   EXPECT_TRUE(IsTrue(G.SessionFlags[session].Changed));
 }
@@ -131,7 +134,8 @@ TEST_F(SessionFileTest, ARecordTheReaderWouldRefuseIsNotSaved) {
   EXPECT_FALSE(WriteSessionFile(name));
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].text,
-            "The file " + name + " could not be saved: LastPar is 5, but its design has the positions 0 to 6.");
+            "The file " + name +
+                " could not be saved: LastPar is 5, but its design has the positions 0 to 6.");
   EXPECT_FALSE(fs::exists(name));
   EXPECT_TRUE(IsTrue(G.SessionFlags[session].Changed));
 }
@@ -207,10 +211,15 @@ TEST_F(SessionFileTest, DamagedOrMissingFileIsRefusedWithAMessageAndAddsNoSessio
   SessionRec badKind = UnpairedTCalculation();
   badKind.Kind = 9;
   const std::string good = Encoded(UnpairedTCalculation());
-  struct Case { const char* file; std::string bytes; const char* reason; };
+  struct Case {
+    const char* file;
+    std::string bytes;
+    const char* reason;
+  };
   const Case cases[] = {
       {"kind.dim", Encoded(badKind), "Kind is 9, outside 0 to 3"},
-      {"short.dim", good.substr(0, good.size() - 1), "the file ends inside the field TableDecimals"},
+      {"short.dim", good.substr(0, good.size() - 1),
+       "the file ends inside the field TableDecimals"},
       {"none.dim", "", "No such file or directory"},
   };
   for (const Case& c : cases) {
@@ -219,7 +228,8 @@ TEST_F(SessionFileTest, DamagedOrMissingFileIsRefusedWithAMessageAndAddsNoSessio
     platform.messages.clear();
     EXPECT_EQ(ReadSessionFile(name), ReadOutcome::Refused) << c.file;
     ASSERT_EQ(platform.messages.size(), 1u) << c.file;
-    EXPECT_EQ(platform.messages[0].text, "The file " + name + " could not be opened: " + c.reason + ".");
+    EXPECT_EQ(platform.messages[0].text,
+              "The file " + name + " could not be opened: " + c.reason + ".");
   }
   EXPECT_EQ(G.Sessions.size(), 1u);
 }
@@ -247,7 +257,11 @@ TEST_F(SessionFileTest, StoredLastParMustMatchTheListOfItsDesign) {
   const FrmShowSmp selectionBefore = frmShowSmp;
   const Integer dfOptionBefore = DfOption;
   platform.messages.clear();
-  struct Case { SessionRec rec; Integer lastPar; Integer designLastPar; };
+  struct Case {
+    SessionRec rec;
+    Integer lastPar;
+    Integer designLastPar;
+  };
   const Case cases[] = {
       {UnpairedTCalculation(), 5, 6},  // hides position 6, which is still calculated with
       {UnpairedTCalculation(), 7, 6},  // shows a position the design does not have
@@ -261,9 +275,10 @@ TEST_F(SessionFileTest, StoredLastParMustMatchTheListOfItsDesign) {
     platform.messages.clear();
     EXPECT_EQ(ReadSessionFile(name), ReadOutcome::Refused) << c.lastPar;
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text,
-              "The file " + name + " could not be opened: LastPar is " + std::to_string(c.lastPar) +
-                  ", but its design has the positions 0 to " + std::to_string(c.designLastPar) + ".");
+    EXPECT_EQ(platform.messages[0].text, "The file " + name + " could not be opened: LastPar is " +
+                                             std::to_string(c.lastPar) +
+                                             ", but its design has the positions 0 to " +
+                                             std::to_string(c.designLastPar) + ".");
   }
   EXPECT_EQ(static_cast<Integer>(G.Sessions.size()), sessions);
   EXPECT_TRUE(G.Sessions == before.Sessions);

@@ -29,16 +29,32 @@ SessionRec NumberedIntegers() {
   SessionRec r;
   Integer next = 1;
   auto number = [&next](Integer& field) { field = next++; };
-  number(r.Kind); number(r.WinIndex); number(r.TestSelected); number(r.TestIndex);
-  number(r.DistIndex); number(r.NoOfSamples); number(r.NoOfTails); number(r.LeftTail);
-  number(r.ParListIndex); number(r.Procedure); number(r.NoOfInterim); number(r.NoOfIntPar);
+  number(r.Kind);
+  number(r.WinIndex);
+  number(r.TestSelected);
+  number(r.TestIndex);
+  number(r.DistIndex);
+  number(r.NoOfSamples);
+  number(r.NoOfTails);
+  number(r.LeftTail);
+  number(r.ParListIndex);
+  number(r.Procedure);
+  number(r.NoOfInterim);
+  number(r.NoOfIntPar);
   for (Integer& v : r.IntParGroup) number(v);
   for (Integer& v : r.IntParChoice) number(v);
   number(r.NoOfChecks);
   for (Integer& v : r.CheckOption) number(v);
   for (Integer& v : r.OptionValue) number(v);
-  number(r.CalcPar); number(r.XPar); number(r.ZPar); number(r.XParIndex); number(r.ZParIndex);
-  number(r.LastPar); number(r.NoOfTitleLines); number(r.FontBold); number(r.TableColumns);
+  number(r.CalcPar);
+  number(r.XPar);
+  number(r.ZPar);
+  number(r.XParIndex);
+  number(r.ZParIndex);
+  number(r.LastPar);
+  number(r.NoOfTitleLines);
+  number(r.FontBold);
+  number(r.TableColumns);
   number(r.TableDecimals);
   return r;
 }
@@ -46,15 +62,32 @@ SessionRec NumberedIntegers() {
 TEST(SessionFormat, RecordWithEmptyTextsHasTheFixedLayoutOf236Bytes) {
   const std::string bytes = Encode(NumberedIntegers());
   ASSERT_EQ(bytes.size(), 236u);
-  struct Field { const char* name; std::size_t offset; int value; };
-  const std::vector<Field> fields{
-      {"Kind", 0, 1}, {"WinIndex", 2, 2}, {"TestSelected", 6, 3}, {"TestIndex", 8, 4},
-      {"DistIndex", 12, 5}, {"NoOfSamples", 16, 6}, {"NoOfIntPar", 28, 12},
-      {"IntParGroup(0)", 30, 13}, {"IntParChoice(0)", 38, 17}, {"IntParChoice(31)", 100, 48},
-      {"NoOfChecks", 102, 49}, {"CheckOption(0)", 104, 50}, {"OptionValue(0)", 110, 53},
-      {"OptionValue(8)", 126, 61}, {"CalcPar", 128, 62}, {"ZParIndex", 136, 66},
-      {"LastPar", 146, 67}, {"NoOfTitleLines", 174, 68}, {"FontBold", 230, 69},
-      {"TableColumns", 232, 70}, {"TableDecimals", 234, 71}};
+  struct Field {
+    const char* name;
+    std::size_t offset;
+    int value;
+  };
+  const std::vector<Field> fields{{"Kind", 0, 1},
+                                  {"WinIndex", 2, 2},
+                                  {"TestSelected", 6, 3},
+                                  {"TestIndex", 8, 4},
+                                  {"DistIndex", 12, 5},
+                                  {"NoOfSamples", 16, 6},
+                                  {"NoOfIntPar", 28, 12},
+                                  {"IntParGroup(0)", 30, 13},
+                                  {"IntParChoice(0)", 38, 17},
+                                  {"IntParChoice(31)", 100, 48},
+                                  {"NoOfChecks", 102, 49},
+                                  {"CheckOption(0)", 104, 50},
+                                  {"OptionValue(0)", 110, 53},
+                                  {"OptionValue(8)", 126, 61},
+                                  {"CalcPar", 128, 62},
+                                  {"ZParIndex", 136, 66},
+                                  {"LastPar", 146, 67},
+                                  {"NoOfTitleLines", 174, 68},
+                                  {"FontBold", 230, 69},
+                                  {"TableColumns", 232, 70},
+                                  {"TableDecimals", 234, 71}};
   for (const Field& f : fields) EXPECT_EQ(Int16At(bytes, f.offset), f.value) << f.name;
   // Every text is an empty length: Caption, the two names, the ranges, the 13 value texts,
   // the 16 title lines, both axes and the three font and label texts.
@@ -84,7 +117,9 @@ TEST(SessionFormat, TextsAreLengthPrefixedWindows1252AndMoveTheFieldsAfterThem) 
   r.TableDecimals = -1;
   const std::string bytes = Encode(r);
   ASSERT_EQ(bytes.size(), 236u + 6 + 3 + 5);
-  EXPECT_EQ(bytes.substr(4, 8), std::string("\x06\x00" "Calc 1", 8));
+  EXPECT_EQ(bytes.substr(4, 8), std::string("\x06\x00"
+                                            "Calc 1",
+                                            8));
   EXPECT_EQ(Int16At(bytes, 14), 7);  // TestIndex moved by the caption's 6 bytes
   EXPECT_EQ(bytes.substr(16, 5), std::string("\x03\x00\xE9t\x80", 5));
   EXPECT_EQ(Int16At(bytes, 21), 9);
@@ -120,8 +155,10 @@ TEST(SessionFormat, WriteReadWriteGivesIdenticalBytes) {
 }
 
 TEST(SessionFormat, CharactersOutsideTheCodePageBecomeQuestionMarks) {
-  EXPECT_EQ(Utf8ToCp1252("\xCE\xB1=0.05"), "?=0.05");             // Greek alpha
-  EXPECT_EQ(Utf8ToCp1252("a\xFF" "b\xE2\x82"), "a?b??");           // broken UTF-8
+  EXPECT_EQ(Utf8ToCp1252("\xCE\xB1=0.05"), "?=0.05");  // Greek alpha
+  EXPECT_EQ(Utf8ToCp1252("a\xFF"
+                         "b\xE2\x82"),
+            "a?b??");  // broken UTF-8
   EXPECT_EQ(Cp1252ToUtf8("\x80\xE9\x9F"), "\xE2\x82\xAC\xC3\xA9\xC5\xB8");
 }
 
@@ -133,8 +170,9 @@ TEST(SessionFormat, TextsFillTheRecordUpTo1094CharactersAndNoMore) {
   rec.TitleLines[1] += "z";
   const EncodedRecord tooLong = EncodeSessionRecord(rec);
   EXPECT_EQ(tooLong.bytes, "");
-  EXPECT_EQ(tooLong.error,
-            "its texts hold 1095 characters, more than the 1094 a parameter-settings file has room for");
+  EXPECT_EQ(
+      tooLong.error,
+      "its texts hold 1095 characters, more than the 1094 a parameter-settings file has room for");
 }
 
 TEST(SessionFormat, RefusesAFileShorterThanItsFields) {
@@ -144,7 +182,8 @@ TEST(SessionFormat, RefusesAFileShorterThanItsFields) {
     EXPECT_FALSE(decoded.rec.has_value()) << size;
     EXPECT_EQ(decoded.error.rfind("the file ends inside the field ", 0), 0u) << decoded.error;
   }
-  EXPECT_EQ(DecodeSessionRecord(bytes.substr(0, 5)).error, "the file ends inside the field Caption");
+  EXPECT_EQ(DecodeSessionRecord(bytes.substr(0, 5)).error,
+            "the file ends inside the field Caption");
 }
 
 TEST(SessionFormat, RefusesATextLengthThatRunsPastTheRecord) {
@@ -156,13 +195,17 @@ TEST(SessionFormat, RefusesATextLengthThatRunsPastTheRecord) {
     return DecodeSessionRecord(bytes).error;
   };
   // 1324 bytes end exactly at the end of the record; the next field has no room left.
-  EXPECT_EQ(captionLength(1324), "the field TestSelected runs past the end of the 1330-byte record");
+  EXPECT_EQ(captionLength(1324),
+            "the field TestSelected runs past the end of the 1330-byte record");
   EXPECT_EQ(captionLength(1325), "the field Caption runs past the end of the 1330-byte record");
   EXPECT_EQ(captionLength(65535), "the field Caption runs past the end of the 1330-byte record");
 }
 
 TEST(SessionFormat, RefusesKindsCountsAndIndexesOutsideTheirRanges) {
-  struct Case { std::function<void(SessionRec&)> damage; const char* error; };
+  struct Case {
+    std::function<void(SessionRec&)> damage;
+    const char* error;
+  };
   const std::vector<Case> cases{
       {[](SessionRec& r) { r.Kind = 4; }, "Kind is 4, outside 0 to 3"},
       {[](SessionRec& r) { r.Kind = -1; }, "Kind is -1, outside 0 to 3"},

@@ -98,17 +98,18 @@ TEST_P(EditGraphRefusals, StoreNothingAndDrawNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadAxisValues, EditGraphRefusals,
-    ::testing::Values(Refusal{"", "30", "10", "A Value Is Missing"},
-                      Refusal{"10", "  ", "10", "A Value Is Missing"},
-                      Refusal{"5", "1", "1", "Error In Relation: Min = 5 > Max = 1"},
-                      Refusal{"10", "30", "0", "0  Is Not Allowed"},
-                      Refusal{"10", "30", "0,0", "0,0  Is Not Allowed"},
-                      Refusal{"0", "1", "0.004",
-                              "Min = 0,  Max = 1  and  Tick = 0.004  Results In Too Many Intervals   "
-                              "(Maximum Number =  200)"},
-                      Refusal{"0", "1E30", "1",
-                              "Min = 0,  Max = 1E30  and  Tick = 1  Results In Too Many Intervals   "
-                              "(Maximum Number =  200)"}));
+    ::testing::Values(
+        Refusal{"", "30", "10", "A Value Is Missing"},
+        Refusal{"10", "  ", "10", "A Value Is Missing"},
+        Refusal{"5", "1", "1", "Error In Relation: Min = 5 > Max = 1"},
+        Refusal{"10", "30", "0", "0  Is Not Allowed"},
+        Refusal{"10", "30", "0,0", "0,0  Is Not Allowed"},
+        Refusal{"0", "1", "0.004",
+                "Min = 0,  Max = 1  and  Tick = 0.004  Results In Too Many Intervals   "
+                "(Maximum Number =  200)"},
+        Refusal{"0", "1E30", "1",
+                "Min = 0,  Max = 1E30  and  Tick = 1  Results In Too Many Intervals   "
+                "(Maximum Number =  200)"}));
 
 TEST_F(EditGraphDialog, OkStoresEverythingRedrawsAndStaysOpen) {
   Dialog().txtTitle.Text = "One title";

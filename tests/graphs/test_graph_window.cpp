@@ -104,7 +104,8 @@ TEST_F(GraphWindow, SavingReportsAFailureAndDoesNothingBeforeAGraphIsDrawn) {
   recorder.pictureFailure = "cannot write /nowhere/graph.pdf";
   SaveGraphPicture(1);
   ASSERT_EQ(recorder.messages.size(), 1u);
-  EXPECT_EQ(recorder.messages[0].text, "The picture was not saved: cannot write /nowhere/graph.pdf");
+  EXPECT_EQ(recorder.messages[0].text,
+            "The picture was not saved: cannot write /nowhere/graph.pdf");
   EXPECT_EQ(recorder.messages[0].icon, MsgIcon::Exclamation);
 }
 

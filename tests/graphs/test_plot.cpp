@@ -63,7 +63,8 @@ Drawing Draw(double width, double height, bool printer = false, int scale = 1) {
   Drawing d;
   bool user = false;
   for (const DrawnOp& op : surface.ops) {
-    const Drawing::Stroke stroke{op.x1, op.y1, op.x2, op.y2, op.colour, op.lineStyle, op.lineWidth, user};
+    const Drawing::Stroke stroke{op.x1,     op.y1,        op.x2,        op.y2,
+                                 op.colour, op.lineStyle, op.lineWidth, user};
     switch (op.kind) {
       case DrawnOp::Kind::Text: d.texts.push_back({op.x1, op.y1, op.text}); break;
       case DrawnOp::Kind::Line: d.lines.push_back(stroke); break;
@@ -123,7 +124,8 @@ class Plot : public ::testing::Test {
     return curves;
   }
   static bool Printed(const Drawing& s, const std::string& text) {
-    return std::any_of(s.texts.begin(), s.texts.end(), [&](const auto& t) { return t.text == text; });
+    return std::any_of(s.texts.begin(), s.texts.end(),
+                       [&](const auto& t) { return t.text == text; });
   }
   static const Drawing::Text* Find(const Drawing& s, const std::string& text) {
     for (const auto& t : s.texts)
@@ -187,11 +189,12 @@ TEST_F(Plot, TicksGridAndLabelsOfBothAxes) {
   // Automatic y from 0 (a power cannot be negative) in ten steps of .1, one decimal shown.
   EXPECT_EQ(G.YMin, 0);
   EXPECT_FLOAT_EQ(G.YMax, 1);
-  for (const char* label : {".0", ".1", ".5", ".9", "1.0"}) EXPECT_TRUE(Printed(surface, label)) << label;
+  for (const char* label : {".0", ".1", ".5", ".9", "1.0"})
+    EXPECT_TRUE(Printed(surface, label)) << label;
   const auto* top = &surface.texts[0];
   for (const auto& t : surface.texts)
     if (t.text == "1.0") top = &t;  // the last one, after the x labels
-  EXPECT_LT(top->x + 7 * 3, 60);  // right-aligned before the tick
+  EXPECT_LT(top->x + 7 * 3, 60);    // right-aligned before the tick
   // The axis titles: x centred below the labels, y written downwards left of the labels.
   EXPECT_TRUE(Printed(surface, "Sample Size 1"));
   const auto* p = Find(surface, "P");
@@ -269,7 +272,8 @@ TEST_F(Plot, CurvesAreClippedToTheGivenRanges) {
   EXPECT_DOUBLE_EQ(firstOfCurve1.x1, 2.5);
   EXPECT_NEAR(firstOfCurve1.y1, 2.5 / 30, 1e-6);
   const bool endsAtTop = std::any_of(curves.begin(), curves.end(), [](const auto& c) {
-    return c.colour == PaletteColour(0) && std::fabs(c.x2 - 4.5) < 1e-5 && std::fabs(c.y2 - 0.15) < 1e-6;
+    return c.colour == PaletteColour(0) && std::fabs(c.x2 - 4.5) < 1e-5 &&
+           std::fabs(c.y2 - 0.15) < 1e-6;
   });
   EXPECT_TRUE(endsAtTop);
   // The user scale puts the given range on the frame.
@@ -328,8 +332,8 @@ TEST_F(Plot, YTicksCloserThanALineLeaveOnlyTheEnds) {
 }
 
 struct YAxisCase {
-  Double lowest;       // lowest allowed value of the calculated parameter
-  Single yFrom, yTo;   // the data
+  Double lowest;      // lowest allowed value of the calculated parameter
+  Single yFrom, yTo;  // the data
   Single yMin, yMax, yTick;
 };
 
@@ -366,7 +370,8 @@ TEST_F(Plot, TheFirstDrawingStoresItsAxesAndLaterOnesReproduceThem) {
   EXPECT_FALSE(GraphForms[1].txtHide.Visible);
   const Drawing second = Draw(600, 400);
   ASSERT_EQ(second.texts.size(), first.texts.size());
-  for (size_t i = 0; i < first.texts.size(); ++i) EXPECT_EQ(second.texts[i].text, first.texts[i].text);
+  for (size_t i = 0; i < first.texts.size(); ++i)
+    EXPECT_EQ(second.texts[i].text, first.texts[i].text);
   EXPECT_EQ(Curves(second).size(), Curves(first).size());
   EXPECT_EQ(second.clears, 1);
 }
@@ -403,8 +408,8 @@ TEST_F(Plot, AMinimisedPictureDrawsNothing) {
 // never with coordinates that are not finite, and drawing always ends.
 TEST_F(Plot, DamagedAxisTextsNeverBreakTheDrawing) {
   const std::vector<std::array<std::string, 3>> texts = {
-      {"abc", "", "x"},     {"1E999", "1", "1"},   {"-", ".", ","},     {"1,5", "9,5", "0,5"},
-      {"1", "10", "1E-30"}, {"1", "10", "-1"},     {"10", "1", "1"},    {"0", "0", "0"},
+      {"abc", "", "x"},       {"1E999", "1", "1"}, {"-", ".", ","},  {"1,5", "9,5", "0,5"},
+      {"1", "10", "1E-30"},   {"1", "10", "-1"},   {"10", "1", "1"}, {"0", "0", "0"},
       {"1E30", "-1E30", "1"}, {"1", "10", "1E38"}, {"5", "5", "0"}};
   for (const auto& x : texts) {
     for (const auto& y : texts) {

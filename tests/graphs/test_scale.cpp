@@ -35,11 +35,9 @@ INSTANTIATE_TEST_SUITE_P(
         // step 10 needs two intervals for one wanted: the loop moves on to 20.
         ScaleCase{5, 15, 1, 0, 20},
         // A range on multiples of the first step, as many steps as wanted: the data ends.
-        ScaleCase{0.2f, 0.8f, 6, 0.2f, 0.8f},
-        ScaleCase{-0.93f, 0, 10, -1, 0},
+        ScaleCase{0.2f, 0.8f, 6, 0.2f, 0.8f}, ScaleCase{-0.93f, 0, 10, -1, 0},
         // One spare interval shifts nothing (half to even).
-        ScaleCase{0, 9, 10, 0, 10},
-        ScaleCase{0, 1000000, 10, 0, 1000000},
+        ScaleCase{0, 9, 10, 0, 10}, ScaleCase{0, 1000000, 10, 0, 1000000},
         // Step 2E-05 covers it in 15 intervals; 5 spare ones shift by 2 (half to even).
         ScaleCase{0, 0.0003f, 20, -0.00004f, 0.00036f},
         // The narrowest range the graph accepts.
@@ -86,7 +84,8 @@ TEST(ScaleAxis, RangesThroughZeroGiveWholeMultiplesOfASimpleWidth) {
     if (b - a < 1e-10f) continue;
     Single lo = 0, hi = 0;
     ScaleAxis(a, b, n, lo, hi);
-    SCOPED_TRACE(::testing::Message() << a << ".." << b << " n=" << n << " -> " << lo << ".." << hi);
+    SCOPED_TRACE(::testing::Message()
+                 << a << ".." << b << " n=" << n << " -> " << lo << ".." << hi);
     ASSERT_LE(lo, a);
     ASSERT_GE(hi, b);
     const double width = (static_cast<double>(hi) - lo) / n;

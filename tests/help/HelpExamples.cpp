@@ -60,8 +60,10 @@ HelpExample ParseExample(const std::string& page, const std::string& tag, const 
   std::smatch caption;
   if (std::regex_search(body, caption, std::regex("<caption[^>]*>([\\s\\S]*?)</caption>")))
     e.design = Trim(PlainText(caption[1].str()));
-  const std::regex rowRe("<tr([^>]*)>\\s*<td[^>]*>([\\s\\S]*?)</td>\\s*<td[^>]*>([\\s\\S]*?)</td>\\s*</tr>");
-  for (auto it = std::sregex_iterator(body.begin(), body.end(), rowRe); it != std::sregex_iterator(); ++it)
+  const std::regex rowRe(
+      "<tr([^>]*)>\\s*<td[^>]*>([\\s\\S]*?)</td>\\s*<td[^>]*>([\\s\\S]*?)</td>\\s*</tr>");
+  for (auto it = std::sregex_iterator(body.begin(), body.end(), rowRe);
+       it != std::sregex_iterator(); ++it)
     e.rows.push_back({Trim(PlainText((*it)[2].str())), Trim(PlainText((*it)[3].str())),
                       (*it)[1].str().find("solved") != std::string::npos});
   return e;
@@ -104,7 +106,8 @@ std::string ChooseDesign(const HelpExample& e) {
     if (entry < 0) return "no parameter-list entry \"" + e.entry + "\"";
     SetListIndexAndClick(entry);
     const int procedure = OptionIndex(f.optProcedure, e.procedure);
-    if (procedure < 0 || !f.optProcedure[procedure].Enabled) return "procedure \"" + e.procedure + "\" not offered";
+    if (procedure < 0 || !f.optProcedure[procedure].Enabled)
+      return "procedure \"" + e.procedure + "\" not offered";
     SelectProcedure(procedure);
   }
   const int samples = OptionIndex(f.optSamples, e.samples);
@@ -127,7 +130,8 @@ std::string ChooseDesign(const HelpExample& e) {
     SetCheckAndClick(box, 1);
   }
   for (const auto& [frame, option] : e.alternatives) {
-    if (frame < 0 || frame >= G.NoOfIntPar || option < 0 || option > 2) return "no alternative " + std::to_string(frame) + ":" + std::to_string(option);
+    if (frame < 0 || frame >= G.NoOfIntPar || option < 0 || option > 2)
+      return "no alternative " + std::to_string(frame) + ":" + std::to_string(option);
     MarkSelected(f.optIntPar[frame], option);
     optIntPar_Click(frame, option);
   }
@@ -136,7 +140,9 @@ std::string ChooseDesign(const HelpExample& e) {
   return "";
 }
 
-std::string ButtonLabel(Integer position) { return StripAccelerator(CurrentCalcWindow()->cmdParLabel[position].Caption); }
+std::string ButtonLabel(Integer position) {
+  return StripAccelerator(CurrentCalcWindow()->cmdParLabel[position].Caption);
+}
 std::string Field(Integer position) { return CurrentCalcWindow()->txtParValue[position].Text; }
 
 }  // namespace
@@ -144,7 +150,8 @@ std::string Field(Integer position) { return CurrentCalcWindow()->txtParValue[po
 std::string PlainText(const std::string& html) {
   std::string text = std::regex_replace(html, std::regex("<[^>]*>"), "");
   const std::pair<const char*, const char*> entities[] = {
-      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&#x27;", "'"}, {"&nbsp;", " "}, {"&amp;", "&"}};
+      {"&lt;", "<"},   {"&gt;", ">"},   {"&quot;", "\""}, {"&#39;", "'"},
+      {"&#x27;", "'"}, {"&nbsp;", " "}, {"&amp;", "&"}};
   for (const auto& [entity, character] : entities)
     for (auto at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
       text.replace(at, std::string(entity).size(), character);
@@ -160,8 +167,10 @@ std::vector<HelpExample> ReadHelpExamples(const std::string& folder) {
   const std::regex tableRe("(<table[^>]*class=\"example\"[^>]*>)([\\s\\S]*?)</table>");
   for (const std::string& path : pages) {
     const std::string html = ReadFileText(path);
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), tableRe); it != std::sregex_iterator(); ++it)
-      examples.push_back(ParseExample(std::filesystem::path(path).filename().string(), (*it)[1].str(), (*it)[2].str()));
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), tableRe);
+         it != std::sregex_iterator(); ++it)
+      examples.push_back(ParseExample(std::filesystem::path(path).filename().string(),
+                                      (*it)[1].str(), (*it)[2].str()));
   }
   return examples;
 }
@@ -195,7 +204,8 @@ ProgramResult RunHelpExample(const HelpExample& e) {
   cmdParLabel_Click(G.CurCalcForm, solve);
   result.context = int(std::lrint(G.HelpContext));
   result.design = G.HeadText;
-  for (Integer i = 0; i <= G.LastPar; ++i) result.rows.push_back({ButtonLabel(i), Field(i), i == solve});
+  for (Integer i = 0; i <= G.LastPar; ++i)
+    result.rows.push_back({ButtonLabel(i), Field(i), i == solve});
   for (const ShownMessage& m : platform.messages) result.problem += "message: " + m.text + "\n";
   return result;
 }

@@ -17,7 +17,7 @@ struct HelpExample {
   std::string menu, item, entry, procedure, samples, tails, option;
   bool leftTail = false;
   std::vector<std::pair<int, int>> alternatives;  // frame, option of the interchangeable groups
-  std::string design;  // the caption: the design line the program writes
+  std::string design;                             // the caption: the design line the program writes
   std::vector<ExampleRow> rows;
 };
 

@@ -39,13 +39,15 @@ TEST_F(HelpTopics, EveryContextHasATopicThatIsNoPlaceholderUnlessTheDesignIsOpen
     const std::string page = TopicPageFor(context);
     ASSERT_NE(page, "") << "no topic for " << context << ", asked for by " << source.where;
     if (source.need == TopicNeed::Topic) {
-      EXPECT_FALSE(IsPlaceholder(ReadFileText(PagePath(page)))) << page << " is a placeholder, asked for by " << source.where;
+      EXPECT_FALSE(IsPlaceholder(ReadFileText(PagePath(page))))
+          << page << " is a placeholder, asked for by " << source.where;
     }
   }
 }
 
 TEST_F(HelpTopics, EveryComputingDesignTopicHasItsSectionsAndAWorkedExample) {
-  const char* sections[] = {"tests", "parameters", "formula", "source", "interchangeable", "example", "novalue"};
+  const char* sections[] = {"tests",           "parameters", "formula", "source",
+                            "interchangeable", "example",    "novalue"};
   for (const auto& [context, source] : *contexts) {
     if (!source.design || source.need != TopicNeed::Topic) continue;
     const std::string page = TopicPageFor(context);
@@ -53,7 +55,8 @@ TEST_F(HelpTopics, EveryComputingDesignTopicHasItsSectionsAndAWorkedExample) {
     for (const char* section : sections)
       EXPECT_TRUE(html.find(std::string("id=\"") + section + "\"") != std::string::npos)
           << page << " lacks the section " << section;
-    EXPECT_TRUE(html.find("class=\"example\"") != std::string::npos) << page << " has no worked example";
+    EXPECT_TRUE(html.find("class=\"example\"") != std::string::npos)
+        << page << " has no worked example";
   }
 }
 
@@ -66,9 +69,11 @@ TEST_F(HelpTopics, EveryWorkedExampleShowsWhatTheProgramCalculates) {
     const ProgramResult shown = RunHelpExample(example);
     ASSERT_EQ(shown.problem, "");
     designsShown.insert(shown.context);
-    EXPECT_EQ(TopicPageFor(shown.context), example.page) << "the example belongs to the topic of context " << shown.context;
+    EXPECT_EQ(TopicPageFor(shown.context), example.page)
+        << "the example belongs to the topic of context " << shown.context;
     EXPECT_EQ(shown.design, example.design);
-    ASSERT_EQ(shown.rows.size(), example.rows.size()) << "the example lists other parameters than the program";
+    ASSERT_EQ(shown.rows.size(), example.rows.size())
+        << "the example lists other parameters than the program";
     for (std::size_t i = 0; i < shown.rows.size(); ++i) {
       EXPECT_EQ(shown.rows[i].label, example.rows[i].label) << "row " << i;
       EXPECT_EQ(shown.rows[i].value, example.rows[i].value) << shown.rows[i].label;
@@ -90,7 +95,8 @@ TEST(HelpPages, EveryLinkLeadsToAPageAndEveryPageHasATitle) {
     const std::string html = ReadFileText(file.path().string());
     const std::string page = file.path().filename().string();
     EXPECT_TRUE(std::regex_search(html, std::regex("<title>[^<]+</title>"))) << page;
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), link); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), link);
+         it != std::sregex_iterator(); ++it) {
       const std::string target = (*it)[1].str();
       if (target.empty()) continue;  // an anchor on the same page
       EXPECT_TRUE(PageExists(target)) << page << " links to " << target;

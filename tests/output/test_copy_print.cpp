@@ -27,12 +27,16 @@ TEST(MakeRtf, WrapsTheTextInTheOutputFont) {
   };
   const std::vector<Case> cases = {
       {"Arial", "9", 1, "\r\na\r\n",
-       "{\\rtf0\\ansi{\\fonttbl\\f1\\fnil Arial;}{\\stylesheet {\\s0 Normal;}}{\\s0\\f1\\fs18\\b\\par a\\par \\par}}"},
+       "{\\rtf0\\ansi{\\fonttbl\\f1\\fnil Arial;}{\\stylesheet {\\s0 "
+       "Normal;}}{\\s0\\f1\\fs18\\b\\par a\\par \\par}}"},
       {"Arial", "12", 0, "\r\nx\ty\r\n",
-       "{\\rtf0\\ansi{\\fonttbl\\f1\\fnil Arial;}{\\stylesheet {\\s0 Normal;}}{\\s0\\f1\\fs24\\par x\ty\\par \\par}}"},
-      // Group and control characters of a typed title are escaped; beyond ASCII, the code page's byte.
+       "{\\rtf0\\ansi{\\fonttbl\\f1\\fnil Arial;}{\\stylesheet {\\s0 Normal;}}{\\s0\\f1\\fs24\\par "
+       "x\ty\\par \\par}}"},
+      // Group and control characters of a typed title are escaped; beyond ASCII, the code page's
+      // byte.
       {"Times New Roman", "10", 0, "\r\n{a\\b} \xC3\xA9\r\n",
-       "{\\rtf0\\ansi{\\fonttbl\\f1\\fnil Times New Roman;}{\\stylesheet {\\s0 Normal;}}{\\s0\\f1\\fs20"
+       "{\\rtf0\\ansi{\\fonttbl\\f1\\fnil Times New Roman;}{\\stylesheet {\\s0 "
+       "Normal;}}{\\s0\\f1\\fs20"
        "\\par \\{a\\\\b\\} \\'e9\\par \\par}}"},
   };
   for (const Case& c : cases) {
@@ -100,9 +104,9 @@ TEST_F(CalcOutput, DrawingCentresOnThePrinterPageBetweenTwoRules) {
     std::string text;
     double x, y;
   };
-  const std::vector<Placed> expected = {{"Design line", 10, 0}, {"Alpha: ", 0, 2.5},  {"0.05", 7, 2.5},
-                                        {"Power: ", 20, 2.5},   {"0.8", 27, 2.5},     {"N: ", 0, 3.5},
-                                        {"64", 7, 3.5}};
+  const std::vector<Placed> expected = {
+      {"Design line", 10, 0}, {"Alpha: ", 0, 2.5}, {"0.05", 7, 2.5}, {"Power: ", 20, 2.5},
+      {"0.8", 27, 2.5},       {"N: ", 0, 3.5},     {"64", 7, 3.5}};
   std::vector<Placed> texts;
   for (const DrawnOp& op : printer.Of(DrawnOp::Kind::Text))
     if (!op.text.empty()) texts.push_back({op.text, op.x1, op.y1});
@@ -120,7 +124,7 @@ TEST_F(CalcOutput, DrawingCentresOnThePrinterPageBetweenTwoRules) {
     EXPECT_EQ(rule.y1, rule.y2);
   }
   EXPECT_EQ(rules[0].y1, 1.5);  // half a line below the title
-  EXPECT_EQ(rules[1].y1, 5);  // half a line below the line after the last, unfinished one
+  EXPECT_EQ(rules[1].y1, 5);    // half a line below the line after the last, unfinished one
 }
 
 TEST_F(CalcOutput, DrawingOnTheWindowGrowsThePictureAndItsScrollRanges) {
@@ -141,8 +145,8 @@ class Commands : public CalcOutput {
  protected:
   void Calculated() { Fill({{"&Alpha", "0.05"}, {"Po&wer", "0.8"}, {"&N", "64"}}); }
   bool NothingHappened() const {
-    return platform.modalForms.empty() && platform.clipboardClears == 0 && platform.printDialogs == 0 &&
-           platform.messages.empty();
+    return platform.modalForms.empty() && platform.clipboardClears == 0 &&
+           platform.printDialogs == 0 && platform.messages.empty();
   }
 };
 
@@ -176,8 +180,9 @@ TEST_F(Commands, NothingToCopyOrABusyRunDoesNothing) {
     bool changed;
     bool busy;
   };
-  for (const Case c : {Case{"no design", false, true, false}, Case{"saved, not calculated again", true, false, false},
-                       Case{"busy", true, true, true}}) {
+  for (const Case c :
+       {Case{"no design", false, true, false},
+        Case{"saved, not calculated again", true, false, false}, Case{"busy", true, true, true}}) {
     SetUp();
     platform.modalForms.clear();
     if (c.calculated) Calculated();
@@ -220,8 +225,9 @@ TEST_F(Commands, PrintWithoutASessionOrWithNothingDrawnDoesNothing) {
     const char* what;
     Integer kind;
   };
-  for (const Case c : {Case{"Calculation without a design", FileNewCalculation}, Case{"empty Table", FileNewTable},
-                       Case{"Graph not drawn", FileNewGraph}, Case{"Monte Carlo without a design", FileNewMonteCarlo}}) {
+  for (const Case c : {Case{"Calculation without a design", FileNewCalculation},
+                       Case{"empty Table", FileNewTable}, Case{"Graph not drawn", FileNewGraph},
+                       Case{"Monte Carlo without a design", FileNewMonteCarlo}}) {
     StartUp();
     platform.modalForms.clear();
     Integer print = FilePrint;

@@ -68,9 +68,9 @@ TEST(RoundToPower, HalvesRoundUpwards) {
     Integer k;
     Single rounded;
   } cases[] = {
-      {0.12345f, -4, 0.1235f}, {-0.125f, -2, -0.12f}, {2.5f, 0, 3},  {-2.5f, 0, -2},
-      {1234, 2, 1200},         {1250, 2, 1300},           {3.8E-06f, -7, 3.8E-06f},
-      {0.3f, -10, 0.3f},
+      {0.12345f, -4, 0.1235f},  {-0.125f, -2, -0.12f}, {2.5f, 0, 3},
+      {-2.5f, 0, -2},           {1234, 2, 1200},       {1250, 2, 1300},
+      {3.8E-06f, -7, 3.8E-06f}, {0.3f, -10, 0.3f},
   };
   for (const auto& c : cases) EXPECT_FLOAT_EQ(RoundToPower(c.x, c.k), c.rounded) << c.x;
 }

@@ -58,13 +58,23 @@ TEST_F(InputChecks, DigitCheckRemovesAWholeTypedLetter) {
 
 TEST_F(InputChecks, DigitCheckRemovesOnlyTheBytesOfOneCharacter) {
   // A byte that starts no valid character goes alone; what follows it stays for the next check.
-  struct Case { std::string typed, left, reported; };
+  struct Case {
+    std::string typed, left, reported;
+  };
   const Case cases[] = {
-      {"0\xC3" "5", "05", "\xC3"},              // a lead byte without its continuation
-      {"1\xA9" "2", "12", "\xA9"},              // a continuation byte alone
-      {"\xE2\x82" "7", "\x82" "7", "\xE2"},    // a three-byte character cut short
+      {"0\xC3"
+       "5",
+       "05", "\xC3"},  // a lead byte without its continuation
+      {"1\xA9"
+       "2",
+       "12", "\xA9"},  // a continuation byte alone
+      {"\xE2\x82"
+       "7",
+       "\x82"
+       "7",
+       "\xE2"},                                // a three-byte character cut short
       {"9\xE2\x82\xAC", "9", "\xE2\x82\xAC"},  // the euro sign, whole
-      {"3\xC3", "3", "\xC3"},                   // a lead byte at the end
+      {"3\xC3", "3", "\xC3"},                  // a lead byte at the end
   };
   for (const Case& c : cases) {
     std::string text = c.typed;
@@ -77,7 +87,12 @@ TEST_F(InputChecks, DigitCheckRemovesOnlyTheBytesOfOneCharacter) {
 }
 
 TEST_F(InputChecks, TextKeptByFieldIsWhatTheRepeatedCheckLeaves) {
-  for (const std::string typed : {"1e-999", "1e5", "a1b", "0\xC3" "5", "\xE2\x82" "7\xE2\x82\xAC", "0,5 -1", ""}) {
+  for (const std::string typed : {"1e-999", "1e5", "a1b",
+                                  "0\xC3"
+                                  "5",
+                                  "\xE2\x82"
+                                  "7\xE2\x82\xAC",
+                                  "0,5 -1", ""}) {
     TextBox box = Box(typed);
     ValueTextChanged(box);
     const std::size_t shown = ui.messages.size();

@@ -24,7 +24,8 @@ class MonteCarloOutput : public MonteCarloTest {
     PrintMonteCarloOutput(surface);
     return surface.Lines();
   }
-  static std::size_t LineOf(const std::vector<std::string>& lines, const std::string& start, std::size_t from = 0) {
+  static std::size_t LineOf(const std::vector<std::string>& lines, const std::string& start,
+                            std::size_t from = 0) {
     for (std::size_t i = from; i < lines.size(); ++i)
       if (lines[i].find(start) != std::string::npos) return i;
     return lines.size();
@@ -43,8 +44,9 @@ TEST_F(MonteCarloOutput, TitleLinesHoldThreeCommonValuesEach) {
       {2, {"the design", "P0=v0    P1=v1    P2=v2"}},
       {4, {"the design", "P0=v0    P1=v1    P2=v2", "P3=v3    P4=v4"}},
       // Beyond the form's eleven rows there is nothing more to name.
-      {20, {"the design", "P0=v0    P1=v1    P2=v2", "P3=v3    P4=v4    P5=v5", "P6=v6    P7=v7    P8=v8",
-            "P9=v9    P10=v10"}},
+      {20,
+       {"the design", "P0=v0    P1=v1    P2=v2", "P3=v3    P4=v4    P5=v5",
+        "P6=v6    P7=v7    P8=v8", "P9=v9    P10=v10"}},
   };
   for (int i = 0; i < IntParCommonRows; ++i) {
     Form().lblParName[i].Caption = "&P" + std::to_string(i);
@@ -62,7 +64,8 @@ TEST_F(MonteCarloOutput, DrawingHasOneResultsRowPerAnalysisAndTheOverallRow) {
     int interim;
     std::vector<std::string> rows;
   };
-  for (const Case& c : {Case{0, {"Final Analysis"}}, Case{2, {"1", "2", "Final Analysis", "Over-All"}}}) {
+  for (const Case& c :
+       {Case{0, {"Final Analysis"}}, Case{2, {"1", "2", "Final Analysis", "Over-All"}}}) {
     SetUp();
     ChooseTest(TestUnpairedT, c.interim);
     Run(200);

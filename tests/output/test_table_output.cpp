@@ -9,7 +9,9 @@ namespace {
 
 long CountOf(const std::string& text, char c) { return std::count(text.begin(), text.end(), c); }
 
-std::string LeadingBlanks(const std::string& text) { return text.substr(0, text.find_first_not_of(' ')); }
+std::string LeadingBlanks(const std::string& text) {
+  return text.substr(0, text.find_first_not_of(' '));
+}
 
 }  // namespace
 
@@ -25,13 +27,14 @@ TEST(PadToWidth, PadsByModeUntilAsWideAsTheReference) {
       {"abcd", "ab", " ", PadMode::AppendEnd, "ab  "},
       {"abcd", "ab", " ", PadMode::PrependStart, "  ab"},
       {"abcde", "ab", " ", PadMode::BothSides, "  ab  "},
-      {"ab", "abcd", " ", PadMode::AppendEnd, "abcd "},    // already wider: one pad
-      {"ab", "abcd", " ", PadMode::BothSides, " abcd "},   // two in the centred mode
-      {"Title", "", "-", PadMode::AppendEnd, "-----"},      // a rule of dashes
-      {"abc", "a", "", PadMode::AppendEnd, "a"},            // a pad without width ends it
+      {"ab", "abcd", " ", PadMode::AppendEnd, "abcd "},   // already wider: one pad
+      {"ab", "abcd", " ", PadMode::BothSides, " abcd "},  // two in the centred mode
+      {"Title", "", "-", PadMode::AppendEnd, "-----"},    // a rule of dashes
+      {"abc", "a", "", PadMode::AppendEnd, "a"},          // a pad without width ends it
   };
   for (const auto& c : cases)
-    EXPECT_EQ(PadToWidth(s, c.reference, c.text, c.pad, c.mode), c.expected) << c.reference << "|" << c.text;
+    EXPECT_EQ(PadToWidth(s, c.reference, c.text, c.pad, c.mode), c.expected)
+        << c.reference << "|" << c.text;
 }
 
 TEST(PadColumn, PadsEveryElementToTheWidest) {
@@ -48,7 +51,8 @@ TEST_F(TableLayout, NineZValuesInFourColumnsMakeBlocksOfFourFourAndOne) {
   const std::vector<std::string> lines = Lines(TableOutputText(surface));
   std::vector<long> columnsPerBlock;
   for (std::size_t k = 0; k + 1 < lines.size(); ++k)
-    if (lines[k].find("Significance Level") != std::string::npos && lines[k].find('\t') != std::string::npos)
+    if (lines[k].find("Significance Level") != std::string::npos &&
+        lines[k].find('\t') != std::string::npos)
       columnsPerBlock.push_back(CountOf(lines[k + 1], '\t'));
   EXPECT_EQ(columnsPerBlock, (std::vector<long>{4, 4, 1}));
   // The first block's z line holds z 1 to 4, the last one z 9 alone.

@@ -18,7 +18,9 @@ class TableWindow : public TableLayout {
     Fill(2, 3);
   }
   static FrmTable& Window() { return TableForms[1]; }
-  static std::string Picture() { return dynamic_cast<CharacterSurface&>(*Window().PicTable.Picture).Text(); }
+  static std::string Picture() {
+    return dynamic_cast<CharacterSurface&>(*Window().PicTable.Picture).Text();
+  }
 
   DialogPlatform dialog;
 };

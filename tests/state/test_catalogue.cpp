@@ -34,17 +34,18 @@ constexpr Double NearTwo = 1.9999899864196777;
 // One row or more of every limit class, the labels with double blanks, and both texts
 // that only normalisation turns into their final form.
 const Row SpotChecks[] = {
-    {0, "S&ignificance Level", "0.05", "0.001", "0.1", "0.01", Small, NearOne},        // A
-    {2, "&Standard Deviation", "0.3", "0.2", "0.4", "0.02", Small, 99999},             // B
-    {38, "Sample Size &2 - Sample Size 1", "0", "-50", "50", "5", -99999, 99999},      // C
+    {0, "S&ignificance Level", "0.05", "0.001", "0.1", "0.01", Small, NearOne},                // A
+    {2, "&Standard Deviation", "0.3", "0.2", "0.4", "0.02", Small, 99999},                     // B
+    {38, "Sample Size &2 - Sample Size 1", "0", "-50", "50", "5", -99999, 99999},              // C
     {16, "D&iff. of Diagonal Probabilities", "0.3", "0.2", "0.4", "0.01", -NearOne, NearOne},  // D
-    {187, "H1: &Corr.Coeff. - H0: Corr.Coeff.", "0.3", "0.2", "0.4", "0.05", -NearTwo, NearTwo},  // E
-    {31, "Pop&ulation Size", "500", "200", "700", "20", 3, 99999},                     // F
-    {17, "&No Of Groups In ANOVA", "5", "3", "7", "1", 2, 99999},                      // G
-    {13, "&Loss Rate 1", "0", "0.3", "0.7", "0.02", 0, 99999},                         // H
-    {121, "L&oss Incide.2 - Loss Incide.1", "0", "0.1", "0.2", "0.01", 0, NearOne},    // I
-    {5, "Sample Size &2 / Sample Size 1", "1", "0.5", "1.5", "0.1", Small, 9999},      // J
-    {33, "Re&cruiting Rate", "0", "-2", "2", "0.5", -99, 99},                          // K
+    {187, "H1: &Corr.Coeff. - H0: Corr.Coeff.", "0.3", "0.2", "0.4", "0.05", -NearTwo,
+     NearTwo},                                                                       // E
+    {31, "Pop&ulation Size", "500", "200", "700", "20", 3, 99999},                   // F
+    {17, "&No Of Groups In ANOVA", "5", "3", "7", "1", 2, 99999},                    // G
+    {13, "&Loss Rate 1", "0", "0.3", "0.7", "0.02", 0, 99999},                       // H
+    {121, "L&oss Incide.2 - Loss Incide.1", "0", "0.1", "0.2", "0.01", 0, NearOne},  // I
+    {5, "Sample Size &2 / Sample Size 1", "1", "0.5", "1.5", "0.1", Small, 9999},    // J
+    {33, "Re&cruiting Rate", "0", "-2", "2", "0.5", -99, 99},                        // K
     {40, "H1:Pr&oportion  -  H0:Proportion", "0.3", "0.2", "0.4", "0.05", -NearOne, NearOne},
     {193, "H1:  C&orr.Coeff.2 / Corr.Coeff.1", "1.3", "1.1", "1.5", "0.05", -99999, 99999},
     {46, "L&oss Rate 2 - Loss Rate 1", "0", "0.1", "0.5", "0.05", -99999, 99999},

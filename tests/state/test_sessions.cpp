@@ -285,7 +285,8 @@ TEST_F(SessionBookkeeping, ActivatingAnotherWindowStoresTheCurrentSessionFirst) 
   EXPECT_EQ(FocusRequest->WinIndex, 1);
 }
 
-TEST_F(SessionBookkeeping, ReactivatingTheCurrentWindowKeepsItsDesignUnlessCalculationWithParameters) {
+TEST_F(SessionBookkeeping,
+       ReactivatingTheCurrentWindowKeepsItsDesignUnlessCalculationWithParameters) {
   AddSession(KindTable);
   G.TestName = "Student's unpaired t-test";
   ActivateSessionWindow(KindTable, 1);

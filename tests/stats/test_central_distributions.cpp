@@ -28,7 +28,9 @@ Single UpperQuantile(Single p) {
   return z;
 }
 
-double ExactUpperQuantile(double p) { return boost::math::quantile(boost::math::complement(StdNormal, p)); }
+double ExactUpperQuantile(double p) {
+  return boost::math::quantile(boost::math::complement(StdNormal, p));
+}
 
 }  // namespace
 
@@ -56,9 +58,11 @@ TEST(CentralDistributions, NormalQuantileKnownPointsAndClamps) {
 // The table is hit only where the Single tail equals the tabulated one; 1 - 0.95f is not 0.05f,
 // so the upper probabilities go through the polynomial, which agrees to five decimals.
 TEST(CentralDistributions, NormalUpperQuantileTabulatedAndComputed) {
-  struct Case { Single p, z; };
-  const Case tabulated[] = {{0.05f, 1.64485f}, {0.025f, 1.95996f}, {0.01f, 2.32635f},
-                            {0.005f, 2.57583f}, {0.5f, 0.0f}};
+  struct Case {
+    Single p, z;
+  };
+  const Case tabulated[] = {
+      {0.05f, 1.64485f}, {0.025f, 1.95996f}, {0.01f, 2.32635f}, {0.005f, 2.57583f}, {0.5f, 0.0f}};
   for (const Case& c : tabulated) {
     EXPECT_EQ(UpperQuantile(c.p), c.z) << "p = " << c.p;
     EXPECT_NEAR(UpperQuantile(static_cast<Single>(1 - c.p)), -c.z, 2e-5) << "p = 1 - " << c.p;
@@ -134,7 +138,9 @@ TEST(CentralDistributions, ArgumentsOutsideTheRangeGiveNaN) {
 // The smallest coefficients of the polynomials only show where the formulas have left their
 // range of accuracy; these values of the far tails pin them.
 TEST(CentralDistributions, FarTailValuesPinTheSmallCoefficients) {
-  struct Case { Single p, z; };
+  struct Case {
+    Single p, z;
+  };
   for (const Case& c : {Case{1e-5f, 4.20652f}, Case{1e-6f, 4.31541f}, Case{3e-7f, 3.839091f}}) {
     EXPECT_NEAR(UpperQuantile(c.p), c.z, 2e-6) << "p = " << c.p;
   }
@@ -158,7 +164,8 @@ TEST(CentralEnvelope, NormalCdf) {
 TEST(CentralEnvelope, NormalQuantile) {
   WorstError worst;
   auto check = [&](Single p) {
-    worst.AddAbsolute(NormalQuantile(p), boost::math::quantile(StdNormal, static_cast<double>(p)), {p});
+    worst.AddAbsolute(NormalQuantile(p), boost::math::quantile(StdNormal, static_cast<double>(p)),
+                      {p});
   };
   for (int i = 1; i < 20000; ++i) check(static_cast<Single>(i / 20000.0));
   for (double p = 1e-7; p < 1e-3; p *= 1.1) {
@@ -174,7 +181,8 @@ TEST(CentralEnvelope, NormalUpperTail) {
   WorstError worst;
   for (double z = -7; z <= 7; z += 0.00037) {
     const Single zs = static_cast<Single>(z);
-    worst.AddAbsolute(UpperTail(zs), boost::math::cdf(boost::math::complement(StdNormal, static_cast<double>(zs))),
+    worst.AddAbsolute(UpperTail(zs),
+                      boost::math::cdf(boost::math::complement(StdNormal, static_cast<double>(zs))),
                       {z});
   }
   EXPECT_LT(worst.error, 6.5e-7) << worst;
@@ -183,7 +191,9 @@ TEST(CentralEnvelope, NormalUpperTail) {
 // The polynomial in y = -ln(4p(1-p)) is fitted for the usual range of probabilities and degrades
 // in the far tails.
 TEST(CentralEnvelope, NormalUpperQuantile) {
-  struct Band { double lo, hi, bound; };
+  struct Band {
+    double lo, hi, bound;
+  };
   for (const Band& band : {Band{1e-3, 0.5, 2e-4}, Band{1e-4, 1e-3, 6e-3}}) {
     WorstError worst;
     for (double p = band.lo; p <= band.hi; p *= 1.003) {
@@ -227,9 +237,12 @@ TEST(CentralEnvelope, IncompleteBeta) {
 // t below sqrt(f 2^-25), where the result is exactly 0.5: an error of up to the density 0.4
 // times that t, about 7e-5 sqrt(f).
 TEST(CentralEnvelope, StudentTCdf) {
-  struct Band { Single f; double away; };
-  const Band bands[] = {{0.5f, 3e-7}, {1, 3e-7},     {2.5f, 3e-7},  {5, 3e-7},   {10, 4e-7},
-                        {30, 1.2e-6}, {100, 3.5e-6}, {300, 2e-5},   {1000, 7e-5}};
+  struct Band {
+    Single f;
+    double away;
+  };
+  const Band bands[] = {{0.5f, 3e-7}, {1, 3e-7},     {2.5f, 3e-7}, {5, 3e-7},   {10, 4e-7},
+                        {30, 1.2e-6}, {100, 3.5e-6}, {300, 2e-5},  {1000, 7e-5}};
   for (const Band& band : bands) {
     const boost::math::students_t T(band.f);
     WorstError away, nearZero;
@@ -242,21 +255,27 @@ TEST(CentralEnvelope, StudentTCdf) {
     }
     for (double t = -0.25; t < 0.25; t += 0.00031) check(nearZero, t);
     EXPECT_LT(away.error, band.away) << "f = " << band.f << ": " << away;
-    EXPECT_LT(nearZero.error, 8e-5 * std::sqrt(band.f) + 3e-5) << "f = " << band.f << ": " << nearZero;
+    EXPECT_LT(nearZero.error, 8e-5 * std::sqrt(band.f) + 3e-5)
+        << "f = " << band.f << ": " << nearZero;
   }
 }
 
 // Cornish-Fisher with four correction terms, on top of the normal quantile's 4.5e-4.
 TEST(CentralEnvelope, StudentTQuantile) {
-  struct Band { Single f; double bound; };
-  const Band bands[] = {{1, 1e-4}, {3, 8e-3}, {5, 2e-3}, {10, 6e-4}, {30, 5e-4}, {100, 5e-4}, {1000, 5e-4}};
+  struct Band {
+    Single f;
+    double bound;
+  };
+  const Band bands[] = {{1, 1e-4},  {3, 8e-3},   {5, 2e-3},   {10, 6e-4},
+                        {30, 5e-4}, {100, 5e-4}, {1000, 5e-4}};
   for (const Band& band : bands) {
     const boost::math::students_t T(band.f);
     WorstError worst;
     for (double p = 0.005; p <= 0.995; p += 0.0011) {
       const Single ps = static_cast<Single>(p);
       const double exact = boost::math::quantile(T, static_cast<double>(ps));
-      worst.Add(std::fabs(StudentTQuantile(ps, band.f) - exact) / std::max(1.0, std::fabs(exact)), {p});
+      worst.Add(std::fabs(StudentTQuantile(ps, band.f) - exact) / std::max(1.0, std::fabs(exact)),
+                {p});
     }
     EXPECT_LT(worst.error, band.bound) << "f = " << band.f << ": " << worst;
   }

@@ -2,11 +2,11 @@
 // FQuantile, and error envelopes against Boost.Math as an independent oracle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <boost/math/distributions/chi_squared.hpp>
 #include <boost/math/distributions/fisher_f.hpp>
 #include <boost/math/distributions/non_central_t.hpp>
 #include <boost/math/distributions/students_t.hpp>
-#include <algorithm>
 #include <cmath>
 
 #include "WorstError.h"
@@ -16,8 +16,8 @@ namespace {
 
 using boost::math::complement;
 // Boost's default promotion to long double fails to invert F(10, 10) at 0.5; double is plenty.
-using FisherF =
-    boost::math::fisher_f_distribution<double, boost::math::policies::policy<boost::math::policies::promote_double<false>>>;
+using FisherF = boost::math::fisher_f_distribution<
+    double, boost::math::policies::policy<boost::math::policies::promote_double<false>>>;
 
 Single ChiTail(Integer n, Single x) {
   Single p = -1;
@@ -56,11 +56,14 @@ template <class ValueAt, class TailAt>
 Single BisectedUpperQuantile(Single p, ValueAt valueAt, TailAt tailAt) {
   Single lo = 0, hi = 1, u = 0.5f, uOld;
   do {
-    if (tailAt(valueAt(u)) > p) hi = u;
-    else lo = u;
+    if (tailAt(valueAt(u)) > p)
+      hi = u;
+    else
+      lo = u;
     uOld = u;
     u = static_cast<Single>((static_cast<double>(hi) + lo) / 2);
-  } while (static_cast<Single>(std::fabs(static_cast<double>(u) - uOld)) > static_cast<Single>(1e-5 * u));
+  } while (static_cast<Single>(std::fabs(static_cast<double>(u) - uOld)) >
+           static_cast<Single>(1e-5 * u));
   return valueAt(u);
 }
 
@@ -72,11 +75,12 @@ Single BisectedFUpperQuantile(Integer nu1, Integer nu2, Single p) {
 
 Single BisectedChiUpperQuantile(Integer n, Single p) {
   return BisectedUpperQuantile(
-      p, [](Single u) { return static_cast<Single>(1.0 / u - 1); }, [=](Single x) { return ChiTail(n, x); });
+      p, [](Single u) { return static_cast<Single>(1.0 / u - 1); },
+      [=](Single x) { return ChiTail(n, x); });
 }
 
-constexpr Single QuantileProbabilities[] = {0.0005f, 0.001f, 0.005f, 0.01f, 0.025f, 0.05f, 0.1f,
-                                            0.2f,    0.37f,  0.5f,   0.63f, 0.8f,   0.9f,  0.95f,
+constexpr Single QuantileProbabilities[] = {0.0005f, 0.001f, 0.005f, 0.01f,  0.025f, 0.05f, 0.1f,
+                                            0.2f,    0.37f,  0.5f,   0.63f,  0.8f,   0.9f,  0.95f,
                                             0.975f,  0.99f,  0.995f, 0.999f, 0.9995f};
 
 }  // namespace
@@ -153,15 +157,18 @@ TEST(ChiSquareF, FQuantileCapsTheExactLayerAt1000) {
 // degrees of freedom, the cap and everything between, in both orders, and probabilities from
 // the far lower to the far upper tail.
 TEST(ChiSquareF, FQuantileIsTheBisectedQuantile) {
-  const Single others[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 20, 30, 31, 47, 60, 99, 100, 101, 200, 333, 500, 750, 999, 1000, 2500};
+  const Single others[] = {1,  2,  3,  4,  5,   6,   7,   8,   9,   10,  11,  15,   20,  30,
+                           31, 47, 60, 99, 100, 101, 200, 333, 500, 750, 999, 1000, 2500};
   WorstError worst;
   for (Single small = 1; small <= 10; ++small) {
     for (Single other : others) {
       for (int order = 0; order < 2; ++order) {
         const Single f1 = order ? other : small, f2 = order ? small : other;
-        const Integer nu1 = static_cast<Integer>(std::min(f1, 1000.0f)), nu2 = static_cast<Integer>(std::min(f2, 1000.0f));
+        const Integer nu1 = static_cast<Integer>(std::min(f1, 1000.0f)),
+                      nu2 = static_cast<Integer>(std::min(f2, 1000.0f));
         for (Single p : QuantileProbabilities) {
-          worst.AddRelative(FQuantileOf(p, f1, f2), BisectedFUpperQuantile(nu1, nu2, static_cast<Single>(1.0 - p)),
+          worst.AddRelative(FQuantileOf(p, f1, f2),
+                            BisectedFUpperQuantile(nu1, nu2, static_cast<Single>(1.0 - p)),
                             {f1, f2, p});
         }
       }
@@ -249,7 +256,10 @@ TEST(ChiSquareF, FTailWithGrowingSecondSeries) {
 
 // The exact series is limited only by Single arithmetic and, for odd n, by the normal tail.
 TEST(ChiSquareFEnvelope, ChiSquareUpperTail) {
-  struct Band { int lo, hi; double bound; };
+  struct Band {
+    int lo, hi;
+    double bound;
+  };
   for (const Band& band : {Band{1, 40, 1.5e-6}, Band{41, 200, 4e-4}}) {
     WorstError worst;
     for (int n = band.lo; n <= band.hi; ++n) {
@@ -257,7 +267,8 @@ TEST(ChiSquareFEnvelope, ChiSquareUpperTail) {
       for (double x = 1e-3; x < 5 * n + 50; x *= 1.03) {
         const Single xs = static_cast<Single>(x);
         worst.AddAbsolute(ChiTail(static_cast<Integer>(n), xs),
-                          boost::math::cdf(complement(dist, static_cast<double>(xs))), {double(n), x});
+                          boost::math::cdf(complement(dist, static_cast<double>(xs))),
+                          {double(n), x});
       }
     }
     EXPECT_LT(worst.error, band.bound) << "n from " << band.lo << ": " << worst;
@@ -271,7 +282,8 @@ TEST(ChiSquareFEnvelope, ChiSquareUpperQuantile) {
     for (double p : {0.001, 0.01, 0.025, 0.05, 0.1, 0.25, 0.5, 0.75, 0.9, 0.95, 0.99, 0.999}) {
       const Single ps = static_cast<Single>(p);
       worst.AddRelative(ChiUpperQuantile(static_cast<Integer>(n), ps),
-                        boost::math::quantile(complement(dist, static_cast<double>(ps))), {double(n), p});
+                        boost::math::quantile(complement(dist, static_cast<double>(ps))),
+                        {double(n), p});
     }
   }
   EXPECT_LT(worst.error, 1e-3) << worst;
@@ -280,9 +292,11 @@ TEST(ChiSquareFEnvelope, ChiSquareUpperQuantile) {
 // Up to 21 degrees of freedom through the incomplete beta with 10000 denominator degrees of
 // freedom (whose shape parameter of 5000 strains the 26-pass fraction), above by Wilson-Hilferty.
 TEST(ChiSquareFEnvelope, ChiSquareCdf) {
-  struct Band { double f, bound; };
-  const Band bands[] = {{1, 4e-3},   {2, 1.8e-3}, {3, 1.5e-3},  {5, 5e-4},    {10, 1.5e-3},
-                        {21, 6e-4},  {22, 7e-4},  {50, 3e-4},   {100, 1.5e-4}, {1000, 2e-5}};
+  struct Band {
+    double f, bound;
+  };
+  const Band bands[] = {{1, 4e-3},  {2, 1.8e-3}, {3, 1.5e-3}, {5, 5e-4},     {10, 1.5e-3},
+                        {21, 6e-4}, {22, 7e-4},  {50, 3e-4},  {100, 1.5e-4}, {1000, 2e-5}};
   for (const Band& band : bands) {
     const boost::math::chi_squared dist(band.f);
     WorstError worst;
@@ -298,10 +312,12 @@ TEST(ChiSquareFEnvelope, ChiSquareCdf) {
 // Up to 10 degrees of freedom the bisection on the exact tail; above, the e^(2w) approximation
 // of FQuantile with 999999 numerator degrees of freedom.
 TEST(ChiSquareFEnvelope, ChiSquareQuantile) {
-  struct Band { double f, bound; };
-  const Band bands[] = {{1, 5e-5},    {2, 5e-5},    {3, 5e-5},   {5, 5e-5},   {8, 5e-5},
-                        {10, 5e-5},   {11, 1.2e-2}, {15, 6e-3},  {20, 3.5e-3}, {30, 1.8e-3},
-                        {50, 8e-4},   {100, 3e-4},  {1000, 1e-4}};
+  struct Band {
+    double f, bound;
+  };
+  const Band bands[] = {{1, 5e-5},  {2, 5e-5},    {3, 5e-5},   {5, 5e-5},    {8, 5e-5},
+                        {10, 5e-5}, {11, 1.2e-2}, {15, 6e-3},  {20, 3.5e-3}, {30, 1.8e-3},
+                        {50, 8e-4}, {100, 3e-4},  {1000, 1e-4}};
   for (const Band& band : bands) {
     const boost::math::chi_squared dist(band.f);
     WorstError worst;
@@ -321,7 +337,8 @@ TEST(ChiSquareFEnvelope, FUpperTail) {
       for (double F = 0.01; F < 100; F *= 1.1) {
         const Single Fs = static_cast<Single>(F);
         worst.AddAbsolute(FTail(static_cast<Integer>(nu1), static_cast<Integer>(nu2), Fs),
-                          boost::math::cdf(complement(dist, static_cast<double>(Fs))), {double(nu1), double(nu2), F});
+                          boost::math::cdf(complement(dist, static_cast<double>(Fs))),
+                          {double(nu1), double(nu2), F});
       }
     }
   }
@@ -355,8 +372,10 @@ TEST(ChiSquareFEnvelope, FUpperQuantile) {
   for (int nu1 : {1, 2, 3, 5, 8, 10, 20, 31, 60, 200}) {
     for (int nu2 : {1, 2, 3, 5, 8, 10, 20, 31, 60, 200}) {
       for (double p : {0.001, 0.01, 0.025, 0.05, 0.1, 0.25, 0.5}) {
-        worst.AddRelative(FUpperQuantile(static_cast<Integer>(nu1), static_cast<Integer>(nu2), static_cast<Single>(p)),
-                          ExactFUpperQuantile(nu1, nu2, static_cast<Single>(p)), {double(nu1), double(nu2), p});
+        worst.AddRelative(FUpperQuantile(static_cast<Integer>(nu1), static_cast<Integer>(nu2),
+                                         static_cast<Single>(p)),
+                          ExactFUpperQuantile(nu1, nu2, static_cast<Single>(p)),
+                          {double(nu1), double(nu2), p});
       }
     }
   }
@@ -396,8 +415,9 @@ TEST(ChiSquareFEnvelope, FQuantile) {
       const FisherF dist(f1, f2);
       for (double p : {0.5, 0.75, 0.9, 0.95, 0.975, 0.99, 0.995}) {
         WorstError& worst = f1 > 10 && f2 > 10 ? closedForm : p >= 0.9 ? exactUpper : exactLower;
-        worst.AddRelative(FQuantileOf(static_cast<Single>(p), static_cast<Single>(f1), static_cast<Single>(f2)),
-                          boost::math::quantile(dist, p), {f1, f2, p});
+        worst.AddRelative(
+            FQuantileOf(static_cast<Single>(p), static_cast<Single>(f1), static_cast<Single>(f2)),
+            boost::math::quantile(dist, p), {f1, f2, p});
       }
     }
   }
@@ -408,13 +428,16 @@ TEST(ChiSquareFEnvelope, FQuantile) {
 
 // Abramowitz and Stegun 26.7.10 improves as the degrees of freedom grow.
 TEST(ChiSquareFEnvelope, NoncentralTCdf) {
-  struct Band { double f, bound; };
+  struct Band {
+    double f, bound;
+  };
   for (const Band& band : {Band{10, 8e-3}, Band{20, 3e-3}, Band{50, 7e-4}, Band{200, 6e-5}}) {
     WorstError worst;
     for (double delta : {0.0, 0.5, 1.0, 2.0, 3.0, 4.0}) {
       const boost::math::non_central_t dist(band.f, delta);
       for (double t = -4; t <= 10; t += 0.05) {
-        worst.AddAbsolute(NoncentralTCdf(static_cast<Single>(t), static_cast<Single>(band.f), static_cast<Single>(delta)),
+        worst.AddAbsolute(NoncentralTCdf(static_cast<Single>(t), static_cast<Single>(band.f),
+                                         static_cast<Single>(delta)),
                           boost::math::cdf(dist, t), {delta, t});
       }
     }

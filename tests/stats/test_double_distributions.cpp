@@ -38,8 +38,11 @@ void AddTail(WorstError& w, double got, double expected, std::initializer_list<d
 
 TEST(DoubleDistributions, LogGammaAgainstBoost) {
   WorstError w;
-  for (double x : {1e-8, 1e-3, 0.1, 0.5, 0.9, 1.0, 1.5, 2.0, 2.5, 3.7, 10.0, 33.3, 171.5, 1e3, 99999.5, 1e7})
-    w.Add(std::fabs(LogGammaD(x) - boost::math::lgamma(x)) / std::max(1.0, std::fabs(boost::math::lgamma(x))), {x});
+  for (double x :
+       {1e-8, 1e-3, 0.1, 0.5, 0.9, 1.0, 1.5, 2.0, 2.5, 3.7, 10.0, 33.3, 171.5, 1e3, 99999.5, 1e7})
+    w.Add(std::fabs(LogGammaD(x) - boost::math::lgamma(x)) /
+              std::max(1.0, std::fabs(boost::math::lgamma(x))),
+          {x});
   EXPECT_LT(w.error, 2e-15) << w;
 }
 
@@ -74,11 +77,14 @@ TEST(DoubleDistributions, IncompleteGammaAgainstBoost) {
 TEST(DoubleDistributions, GaussLegendre16IsExactForPolynomialsUpToDegree31) {
   WorstError w;
   for (int degree = 0; degree <= 31; ++degree) {
-    const double got = GaussLegendre16::Integrate([&](double x) { return std::pow(x, degree); }, 0, 1);
+    const double got =
+        GaussLegendre16::Integrate([&](double x) { return std::pow(x, degree); }, 0, 1);
     w.AddAbsolute(got, 1.0 / (degree + 1), {double(degree)});
   }
   EXPECT_LT(w.error, 1e-15) << w;
-  EXPECT_GT(std::fabs(GaussLegendre16::Integrate([](double x) { return std::pow(x, 32); }, 0, 1) - 1.0 / 33), 1e-20);
+  EXPECT_GT(std::fabs(GaussLegendre16::Integrate([](double x) { return std::pow(x, 32); }, 0, 1) -
+                      1.0 / 33),
+            1e-20);
 }
 
 // --- Continuous distributions -----------------------------------------------------------------
@@ -99,7 +105,9 @@ TEST(DoubleDistributions, StudentTAgainstBoost) {
     // Relative error, absolute within 1e-3 of 0, where p is within rounding of 1/2.
     for (double p : {1e-10, 1e-4, 0.025, 0.3, 0.5 + 1e-9, 0.8, 0.975, 1 - 1e-6}) {
       const double expected = boost::math::quantile(dist, p);
-      quantile.Add(std::fabs(StudentTQuantileD(p, f) - expected) / std::max(1e-3, std::fabs(expected)), {p, f});
+      quantile.Add(
+          std::fabs(StudentTQuantileD(p, f) - expected) / std::max(1e-3, std::fabs(expected)),
+          {p, f});
     }
   }
   // The worst cases are at f = 10^6, where I_x(f/2, 1/2) with x within 4e-6 of 1 is sensitive to
@@ -129,7 +137,8 @@ TEST(DoubleDistributions, NoncentralFAgainstBoost) {
       for (double lambda : {0.1, 5.4, 40.0, 300.0, 5000.0}) {
         const boost::math::non_central_f dist(f1, f2, lambda);
         for (double x : {0.2, 1.0, 3.0, 10.0, 50.0, 400.0})
-          w.AddAbsolute(NoncentralFCdf(x, f1, f2, lambda), boost::math::cdf(dist, x), {x, f1, f2, lambda});
+          w.AddAbsolute(NoncentralFCdf(x, f1, f2, lambda), boost::math::cdf(dist, x),
+                        {x, f1, f2, lambda});
       }
   EXPECT_LT(w.error, 1e-11) << w;
 }
@@ -167,7 +176,8 @@ TEST(DoubleDistributions, BinomialTailsAgainstBoost) {
       const double mean = n * p, sd = std::sqrt(n * p * (1 - p));
       for (double z : {-8.0, -3.0, -1.0, 0.0, 1.0, 2.0, 6.0}) {
         const int k = static_cast<int>(std::clamp(std::round(mean + z * sd), 0.0, double(n)));
-        AddTail(lower, BinomialLower(k, n, p), boost::math::cdf(dist, k), {double(k), double(n), p});
+        AddTail(lower, BinomialLower(k, n, p), boost::math::cdf(dist, k),
+                {double(k), double(n), p});
         if (k > 0)
           AddTail(upper, BinomialUpper(k, n, p), boost::math::cdf(complement(dist, k - 1)),
                   {double(k), double(n), p});
@@ -185,7 +195,8 @@ TEST(DoubleDistributions, PoissonTailsAgainstBoost) {
       const int k = static_cast<int>(std::max(0.0, std::round(m + z * std::sqrt(m))));
       AddTail(lower, PoissonLower(k, m), boost::math::cdf(dist, k), {double(k), m});
       if (k > 0)
-        AddTail(upper, PoissonUpper(k, m), boost::math::cdf(complement(dist, k - 1)), {double(k), m});
+        AddTail(upper, PoissonUpper(k, m), boost::math::cdf(complement(dist, k - 1)),
+                {double(k), m});
     }
   }
   EXPECT_LT(upper.error, 1e-11) << upper;
@@ -197,8 +208,13 @@ TEST(DoubleDistributions, HypergeometricTailsAgainstBoost) {
     int N, M, n;
   };
   WorstError upper, lower;
-  for (Urn u : std::vector<Urn>{{10, 4, 6}, {400, 120, 57}, {200, 20, 80}, {5000, 2500, 4990},
-                                {5000, 7, 300}, {99999, 30000, 10000}, {99999, 99000, 50000}}) {
+  for (Urn u : std::vector<Urn>{{10, 4, 6},
+                                {400, 120, 57},
+                                {200, 20, 80},
+                                {5000, 2500, 4990},
+                                {5000, 7, 300},
+                                {99999, 30000, 10000},
+                                {99999, 99000, 50000}}) {
     const boost::math::hypergeometric_distribution<double> dist(u.M, u.n, u.N);
     const int lo = std::max(0, u.n - (u.N - u.M)), hi = std::min(u.n, u.M);
     const double mean = double(u.n) * u.M / u.N;
@@ -224,11 +240,15 @@ TEST(DoubleDistributions, CriticalCountsMeetTheirDefinition) {
     for (int n : {1, 12, 55, 400, 10000})
       for (double p : {0.01, 0.2, 0.5, 0.93}) {
         const boost::math::binomial dist(n, p);
-        auto up = [&](int k) { return k <= 0 ? 1.0 : k > n ? 0.0 : boost::math::cdf(complement(dist, k - 1)); };
+        auto up = [&](int k) {
+          return k <= 0 ? 1.0 : k > n ? 0.0 : boost::math::cdf(complement(dist, k - 1));
+        };
         auto low = [&](int k) { return k < 0 ? 0.0 : k >= n ? 1.0 : boost::math::cdf(dist, k); };
         const int right = BinomialCriticalRight(n, p, a), left = BinomialCriticalLeft(n, p, a);
         const bool ok = up(right) <= a && up(right - 1) > a && low(left) <= a && low(left + 1) > a;
-        if (!ok) ADD_FAILURE() << "binomial n " << n << " p " << p << " a " << a << ": " << left << ", " << right;
+        if (!ok)
+          ADD_FAILURE() << "binomial n " << n << " p " << p << " a " << a << ": " << left << ", "
+                        << right;
         failures += !ok;
       }
     for (double m : {0.05, 1.0, 37.92, 2500.0, 1e6}) {
@@ -244,11 +264,14 @@ TEST(DoubleDistributions, CriticalCountsMeetTheirDefinition) {
       const int N = 400, M = 120;
       const boost::math::hypergeometric_distribution<double> dist(M, n, N);
       const int lo = std::max(0, n - (N - M)), hi = std::min(n, M);
-      auto up = [&](int k) { return k <= lo ? 1.0 : k > hi ? 0.0 : boost::math::cdf(complement(dist, k - 1)); };
+      auto up = [&](int k) {
+        return k <= lo ? 1.0 : k > hi ? 0.0 : boost::math::cdf(complement(dist, k - 1));
+      };
       auto low = [&](int k) { return k < lo ? 0.0 : k >= hi ? 1.0 : boost::math::cdf(dist, k); };
       const int right = HyperCriticalRight(N, M, n, a), left = HyperCriticalLeft(N, M, n, a);
       const bool ok = up(right) <= a && up(right - 1) > a && low(left) <= a && low(left + 1) > a;
-      if (!ok) ADD_FAILURE() << "hypergeometric n " << n << " a " << a << ": " << left << ", " << right;
+      if (!ok)
+        ADD_FAILURE() << "hypergeometric n " << n << " a " << a << ": " << left << ", " << right;
       failures += !ok;
     }
   }
@@ -321,27 +344,48 @@ TEST(DoubleDistributions, TostIntegralReproducesTheTabulatedPower) {
   const double xMax = std::sqrt(f) * (u - v) / (2 * t), mode = std::sqrt(f - 1);
   const double from = std::max(0.0, mode - 12), to = std::min(xMax, mode + 12);
   auto integrand = [&](double x) {
-    return (NormalCdfD(u - t * x / std::sqrt(f)) - NormalCdfD(v + t * x / std::sqrt(f))) * ChiDensity(x, f);
+    return (NormalCdfD(u - t * x / std::sqrt(f)) - NormalCdfD(v + t * x / std::sqrt(f))) *
+           ChiDensity(x, f);
   };
   double power = 0;
   const int panels = static_cast<int>(std::ceil(to - from));
   for (int i = 0; i < panels; ++i)
-    power += GaussLegendre16::Integrate(integrand, from + i * (to - from) / panels, from + (i + 1) * (to - from) / panels);
+    power += GaussLegendre16::Integrate(integrand, from + i * (to - from) / panels,
+                                        from + (i + 1) * (to - from) / panels);
   EXPECT_NEAR(power, 0.834680, 5e-7);
 }
 
 // --- Domains and extremes -----------------------------------------------------------------------
 
 TEST(DoubleDistributions, OutsideTheDomainGivesNaN) {
-  const double values[] = {
-      LogGammaD(0), LogGammaD(-1), LogGammaD(NaN), IncompleteBetaD(0.5, 0, 1),
-      IncompleteBetaD(0.5, 1, -1), IncompleteBetaD(NaN, 1, 1), IncompleteGammaP(0, 1),
-      IncompleteGammaQ(-2, 1), IncompleteGammaP(1, NaN), StudentTCdfD(1, 0), StudentTQuantileD(1.2, 5),
-      StudentTQuantileD(0.5, -1), FCdfD(1, 0, 3), FQuantileD(-0.1, 2, 3), NoncentralFCdf(1, 2, 3, -1),
-      NoncentralFCdf(1, 2, 0, 1), BinomialUpper(1, -1, 0.5), BinomialLower(1, 5, 1.5),
-      PoissonUpper(1, -1), PoissonLower(1, NaN), GammaQuantile(0.5, 0), GammaQuantile(2, 1),
-      HyperUpper(1, 10, 11, 5), HyperLower(1, 10, 5, 11), HyperLower(1, 10, -1, 5), ChiDensity(1, 0)};
-  for (std::size_t i = 0; i < std::size(values); ++i) EXPECT_TRUE(std::isnan(values[i])) << "value " << i;
+  const double values[] = {LogGammaD(0),
+                           LogGammaD(-1),
+                           LogGammaD(NaN),
+                           IncompleteBetaD(0.5, 0, 1),
+                           IncompleteBetaD(0.5, 1, -1),
+                           IncompleteBetaD(NaN, 1, 1),
+                           IncompleteGammaP(0, 1),
+                           IncompleteGammaQ(-2, 1),
+                           IncompleteGammaP(1, NaN),
+                           StudentTCdfD(1, 0),
+                           StudentTQuantileD(1.2, 5),
+                           StudentTQuantileD(0.5, -1),
+                           FCdfD(1, 0, 3),
+                           FQuantileD(-0.1, 2, 3),
+                           NoncentralFCdf(1, 2, 3, -1),
+                           NoncentralFCdf(1, 2, 0, 1),
+                           BinomialUpper(1, -1, 0.5),
+                           BinomialLower(1, 5, 1.5),
+                           PoissonUpper(1, -1),
+                           PoissonLower(1, NaN),
+                           GammaQuantile(0.5, 0),
+                           GammaQuantile(2, 1),
+                           HyperUpper(1, 10, 11, 5),
+                           HyperLower(1, 10, 5, 11),
+                           HyperLower(1, 10, -1, 5),
+                           ChiDensity(1, 0)};
+  for (std::size_t i = 0; i < std::size(values); ++i)
+    EXPECT_TRUE(std::isnan(values[i])) << "value " << i;
 }
 
 TEST(DoubleDistributions, DefinedValuesAtTheBoundaries) {
@@ -383,14 +427,22 @@ TEST(DoubleDistributions, DefinedValuesAtTheBoundaries) {
 
 // The largest typable sizes, means and effects give finite probabilities, quickly.
 TEST(DoubleDistributions, ExtremeArgumentsStayFinite) {
-  const double values[] = {
-      BinomialUpper(50000, 99999, 0.5), BinomialLower(1, 99999, 0.99999),
-      PoissonUpper(9899901, 99 * 99999.0), PoissonLower(1, 99 * 99999.0),
-      NoncentralFCdf(3, 98, 99999 * 99 - 99, 1e12), NoncentralFCdf(1e-6, 1, 1, 1e15),
-      NoncentralFCdf(50, 4, 1, 5e6), FQuantileD(1 - 1e-9, 1, 1), FQuantileD(0.95, 1e6, 1e6),
-      -StudentTQuantileD(1e-12, 0.5), GammaQuantile(0.999999, 1e7), GammaQuantile(1e-9, 1e-3),
-      HyperUpper(5000, 99999, 50000, 99999 - 1), double(HyperCriticalRight(99999, 3, 99990, 0.025)),
-      double(PoissonCriticalRight(99 * 99999.0, 0.025)), ChiDensity(1e6, 1e6)};
+  const double values[] = {BinomialUpper(50000, 99999, 0.5),
+                           BinomialLower(1, 99999, 0.99999),
+                           PoissonUpper(9899901, 99 * 99999.0),
+                           PoissonLower(1, 99 * 99999.0),
+                           NoncentralFCdf(3, 98, 99999 * 99 - 99, 1e12),
+                           NoncentralFCdf(1e-6, 1, 1, 1e15),
+                           NoncentralFCdf(50, 4, 1, 5e6),
+                           FQuantileD(1 - 1e-9, 1, 1),
+                           FQuantileD(0.95, 1e6, 1e6),
+                           -StudentTQuantileD(1e-12, 0.5),
+                           GammaQuantile(0.999999, 1e7),
+                           GammaQuantile(1e-9, 1e-3),
+                           HyperUpper(5000, 99999, 50000, 99999 - 1),
+                           double(HyperCriticalRight(99999, 3, 99990, 0.025)),
+                           double(PoissonCriticalRight(99 * 99999.0, 0.025)),
+                           ChiDensity(1e6, 1e6)};
   for (std::size_t i = 0; i < std::size(values); ++i) {
     EXPECT_TRUE(std::isfinite(values[i])) << "value " << i;
     EXPECT_GE(values[i], 0) << "value " << i;
@@ -405,7 +457,8 @@ namespace {
 // as an exact sample-size search does, and compares both tails with the direct routines at every
 // step. Returns the first n whose power reaches the target (0 when none up to nMax).
 template <class Stepper, class Model, class Direct>
-int WalkAndCompare(Model h0, Model h1, int nMax, double a, double target, Direct upper, WorstError& w) {
+int WalkAndCompare(Model h0, Model h1, int nMax, double a, double target, Direct upper,
+                   WorstError& w) {
   const int n0 = 3;
   Stepper null(h0, 0, n0), power(h1, 0, n0);
   int first = 0;
@@ -415,7 +468,8 @@ int WalkAndCompare(Model h0, Model h1, int nMax, double a, double target, Direct
       power.RaiseCount();
     }
     w.AddAbsolute(null.Upper(), upper(h0, null.Count(), n), {double(n), double(null.Count()), 0});
-    w.AddAbsolute(power.Upper(), upper(h1, power.Count(), n), {double(n), double(power.Count()), 1});
+    w.AddAbsolute(power.Upper(), upper(h1, power.Count(), n),
+                  {double(n), double(power.Count()), 1});
     if (!first && power.Upper() >= target) first = n;
     if (n == nMax) break;
     null.AddObservation();
@@ -431,9 +485,10 @@ double DirectHyper(HyperModel m, int k, int n) { return HyperUpper(k, m.N, m.M, 
 
 TEST(DoubleDistributions, SteppedBinomialTailsFollowTheDirectOnes) {
   WorstError w;
-  // H0 .2, H1 .35, right, alpha .05: the first n with power .8 is 56 (R: 0.7797 at 55, 0.8064 at 56).
-  EXPECT_EQ(WalkAndCompare<BinomialUpperStepper>(BinomialModel{0.2}, BinomialModel{0.35}, 10000, 0.05, 0.8,
-                                                 DirectBinomial, w),
+  // H0 .2, H1 .35, right, alpha .05: the first n with power .8 is 56 (R: 0.7797 at 55, 0.8064 at
+  // 56).
+  EXPECT_EQ(WalkAndCompare<BinomialUpperStepper>(BinomialModel{0.2}, BinomialModel{0.35}, 10000,
+                                                 0.05, 0.8, DirectBinomial, w),
             56);
   WalkAndCompare<BinomialUpperStepper>(BinomialModel{0.003}, BinomialModel{0.9999}, 3000, 0.025, 2,
                                        DirectBinomial, w);
@@ -442,13 +497,13 @@ TEST(DoubleDistributions, SteppedBinomialTailsFollowTheDirectOnes) {
 
 TEST(DoubleDistributions, SteppedHypergeometricTailsFollowTheDirectOnes) {
   WorstError w;
-  // N 400, H0 .3, H1 .45, right, alpha .05: first n with power .8 is 57 (R: 0.7824 at 56, 0.8172 at 57),
-  // walked on to the census n = N.
-  EXPECT_EQ(WalkAndCompare<HyperUpperStepper>(HyperModel{400, 120}, HyperModel{400, 180}, 400, 0.05, 0.8,
-                                              DirectHyper, w),
+  // N 400, H0 .3, H1 .45, right, alpha .05: first n with power .8 is 57 (R: 0.7824 at 56, 0.8172 at
+  // 57), walked on to the census n = N.
+  EXPECT_EQ(WalkAndCompare<HyperUpperStepper>(HyperModel{400, 120}, HyperModel{400, 180}, 400, 0.05,
+                                              0.8, DirectHyper, w),
             57);
-  WalkAndCompare<HyperUpperStepper>(HyperModel{50000, 10000}, HyperModel{50000, 10600}, 10000, 0.025, 2,
-                                    DirectHyper, w);
+  WalkAndCompare<HyperUpperStepper>(HyperModel{50000, 10000}, HyperModel{50000, 10600}, 10000,
+                                    0.025, 2, DirectHyper, w);
   EXPECT_LT(w.error, 1e-13) << w << " (n, k, hypothesis)";
 }
 

@@ -75,7 +75,8 @@ TEST(RandomVariates, UniformsAreMultiplesOfTwoToTheMinus24InTheUnitInterval) {
     const Single u = UniformRandom();
     ASSERT_GE(u, 0.0f);
     ASSERT_LT(u, 1.0f);
-    ASSERT_EQ(std::ldexp(static_cast<double>(u), 24), std::floor(std::ldexp(static_cast<double>(u), 24)));
+    ASSERT_EQ(std::ldexp(static_cast<double>(u), 24),
+              std::floor(std::ldexp(static_cast<double>(u), 24)));
     sum += u;
   }
   EXPECT_NEAR(sum / n, 0.5, 4 * std::sqrt(1.0 / 12 / n));

@@ -19,17 +19,20 @@ namespace {
 
 using Contexts = std::map<int, ContextSource>;
 
-void Add(Contexts& found, int context, TopicNeed need, const std::string& where, bool design = false) {
+void Add(Contexts& found, int context, TopicNeed need, const std::string& where,
+         bool design = false) {
   if (context == 0) need = TopicNeed::NoTopic;
   auto [it, added] = found.emplace(context, ContextSource{need, where, design});
   // One context asked for by a computing design needs the full topic.
-  if (!added && need == TopicNeed::Topic && it->second.need == TopicNeed::OpenDesign) it->second = {need, where, design};
+  if (!added && need == TopicNeed::Topic && it->second.need == TopicNeed::OpenDesign)
+    it->second = {need, where, design};
 }
 
 void AddMenu(Contexts& found, const Menu& menu) {
   Add(found, menu.HelpContextID, TopicNeed::Topic, "menu " + menu.Caption);
   for (const auto& [index, item] : menu.Items)
-    if (item.Caption != "-") Add(found, item.HelpContextID, TopicNeed::Topic, "menu item " + item.Caption);
+    if (item.Caption != "-")
+      Add(found, item.HelpContextID, TopicNeed::Topic, "menu item " + item.Caption);
 }
 
 const char* KindName(Integer kind) {
@@ -45,9 +48,11 @@ void AddDesignState(Contexts& found, const std::string& where) {
   DesignHelpContext();
   const bool open = DesignComputationsOpen();
   Add(found, int(std::lrint(G.HelpContext)), open ? TopicNeed::OpenDesign : TopicNeed::Topic,
-      where + ", " + std::to_string(G.NoOfSamples) + " sample(s), tails " + std::to_string(G.NoOfTails) +
-          (IsTrue(G.TestSelected) ? "" : ", entry " + std::to_string(G.ParListIndex) + ", procedure " +
-                                            std::to_string(G.Procedure)),
+      where + ", " + std::to_string(G.NoOfSamples) + " sample(s), tails " +
+          std::to_string(G.NoOfTails) +
+          (IsTrue(G.TestSelected) ? ""
+                                  : ", entry " + std::to_string(G.ParListIndex) + ", procedure " +
+                                        std::to_string(G.Procedure)),
       true);
 }
 
@@ -72,7 +77,8 @@ void ExploreSamplesAndTails(Contexts& found, const std::string& where) {
 
 // Picks the design from a start of the given samples and tails (a design may keep what the
 // previous one left), then explores what the form allows.
-void ExploreDesign(Contexts& found, Integer kind, bool test, int index, const std::string& caption) {
+void ExploreDesign(Contexts& found, Integer kind, bool test, int index,
+                   const std::string& caption) {
   for (int s0 = 0; s0 < 2; ++s0)
     for (int t0 = 0; t0 < 3; ++t0) {
       StartUp();
@@ -118,11 +124,14 @@ std::map<int, ContextSource> ProgramHelpContexts() {
     StartUp();
     Integer command = kind;
     FileMenuClick(command);
-    Add(found, CurrentSessionWindow()->HelpContextID, TopicNeed::Topic, std::string("new ") + KindName(kind) + " window");
+    Add(found, CurrentSessionWindow()->HelpContextID, TopicNeed::Topic,
+        std::string("new ") + KindName(kind) + " window");
     for (int i = 0; i <= LastTestMenuIndex; ++i)
-      if (const DesignEntry* design = TestProcedureEntry(i)) ExploreDesign(found, kind, true, i, design->Caption);
+      if (const DesignEntry* design = TestProcedureEntry(i))
+        ExploreDesign(found, kind, true, i, design->Caption);
     for (int i = 0; i <= LastDistMenuIndex; ++i)
-      if (const DesignEntry* design = SampleDistributionEntry(i)) ExploreDesign(found, kind, false, i, design->Caption);
+      if (const DesignEntry* design = SampleDistributionEntry(i))
+        ExploreDesign(found, kind, false, i, design->Caption);
   }
   StartUp();
   return found;

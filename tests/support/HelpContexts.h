@@ -6,14 +6,14 @@
 #include <string>
 
 enum class TopicNeed {
-  Topic,         // a written topic
-  OpenDesign,    // a design whose computations come later: its placeholder is enough
-  NoTopic,       // 0: no topic of its own, the viewer shows the contents
+  Topic,       // a written topic
+  OpenDesign,  // a design whose computations come later: its placeholder is enough
+  NoTopic,     // 0: no topic of its own, the viewer shows the contents
 };
 
 struct ContextSource {
   TopicNeed need = TopicNeed::Topic;
-  std::string where;  // what asks for it, for failure messages
+  std::string where;    // what asks for it, for failure messages
   bool design = false;  // the context of a design (session window, table/graph or interim form)
 };
 

@@ -9,7 +9,7 @@ MsgAnswer RecordingPlatform::MsgBox(const std::string& text, MsgButtons buttons,
     return a;
   }
   return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes
-                                                                             : MsgAnswer::OK;
+                                                                            : MsgAnswer::OK;
 }
 
 namespace {

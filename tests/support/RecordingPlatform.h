@@ -57,7 +57,12 @@ class RecordingPlatform : public Platform {
   std::string GetSaveFileName(const std::string& filter, int filterIndex,
                               const std::string& proposedName) override;
   std::vector<std::string> ScreenFonts() override { return fonts; }
-  void ClearClipboard() override { ++clipboardClears; clipboardRtf.clear(); clipboardPlain.clear(); clipboardPicture = nullptr; }
+  void ClearClipboard() override {
+    ++clipboardClears;
+    clipboardRtf.clear();
+    clipboardPlain.clear();
+    clipboardPicture = nullptr;
+  }
   void SetClipboardRichText(const std::string& rtf, const std::string& plain) override {
     clipboardRtf = rtf;
     clipboardPlain = plain;
@@ -90,7 +95,7 @@ class RecordingPlatform : public Platform {
   std::vector<FileDialogShown> fileDialogs;
   std::deque<std::string> fileNames;  // the dialogs' answers, front first; Cancel ("") when empty
   std::vector<PictureWritten> picturesWritten;
-  std::string pictureFailure;  // what WriteGraphPicture answers
+  std::string pictureFailure;      // what WriteGraphPicture answers
   std::vector<std::string> fonts;  // the screen fonts
   int clipboardClears = 0;
   std::string clipboardRtf, clipboardPlain;

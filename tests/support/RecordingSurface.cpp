@@ -78,7 +78,8 @@ void RecordingSurface::Box(double x1, double y1, double x2, double y2, Rgb colou
   Shape(DrawnOp::Kind::Box, x1, y1, x2, y2, colour);
 }
 
-void RecordingSurface::Shape(DrawnOp::Kind kind, double x1, double y1, double x2, double y2, Rgb colour) {
+void RecordingSurface::Shape(DrawnOp::Kind kind, double x1, double y1, double x2, double y2,
+                             Rgb colour) {
   DrawnOp op = Op(kind);
   op.x1 = x1;
   op.y1 = y1;

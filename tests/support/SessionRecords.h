@@ -1,10 +1,10 @@
 #pragma once
 // Session records and file helpers shared by the file and batch tests.
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 
 #include "state/DIMGLOB.h"
 
@@ -72,7 +72,8 @@ inline void WriteWholeFile(const std::filesystem::path& path, const std::string&
 class ScratchDirectory {
  public:
   explicit ScratchDirectory(const std::string& name)
-      : path(std::filesystem::temp_directory_path() / ("vexalor-" + name + "-" + std::to_string(::getpid()))) {
+      : path(std::filesystem::temp_directory_path() /
+             ("vexalor-" + name + "-" + std::to_string(::getpid()))) {
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
   }

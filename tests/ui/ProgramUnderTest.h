@@ -7,9 +7,9 @@
 #include <QtTest>
 #include <memory>
 
+#include "ScriptedPlatform.h"
 #include "forms/FrmMain.h"
 #include "state/StartUp.h"
-#include "ScriptedPlatform.h"
 #include "ui/frmMain.h"
 
 // What the program remembers between runs goes to a folder of this test program's own, set

@@ -31,8 +31,12 @@ class ScriptedPlatform : public QtPlatform {
     // The tests run from build/tests; the help topics are copied beside the program in build/.
     return QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath().toStdString();
   }
-  std::string GetSaveFileName(const std::string&, int, const std::string&) override { return fileName; }
-  std::string GetOpenFileName(const std::string&, int, const std::string&) override { return fileName; }
+  std::string GetSaveFileName(const std::string&, int, const std::string&) override {
+    return fileName;
+  }
+  std::string GetOpenFileName(const std::string&, int, const std::string&) override {
+    return fileName;
+  }
 
   // The print dialog: cancelled while printToPdf is empty, otherwise printing into that file.
   bool AskPrinter(QPrinter& printer) override {

@@ -49,7 +49,8 @@ class CalculationTest : public QObject {
   // File New Calculation, the unpaired t-test, OK on the selection form.
   void OpenDesign() {
     program.Click(frmMain.mnuFile, 0);
-    QCOMPARE(program.window->Action(frmMain.mnuTest, 0)->text(), QString("Student's &unpaired t-test"));
+    QCOMPARE(program.window->Action(frmMain.mnuTest, 0)->text(),
+             QString("Student's &unpaired t-test"));
     program.Click(frmMain.mnuTest, 0);
     cmdOK_Click();
     FrmMainWindow::AfterEvent();
@@ -76,7 +77,8 @@ class CalculationTest : public QObject {
     QVERIFY(!Field(Ratio + 1)->isVisible());
     QVERIFY(!view->ParButton(Ratio + 1)->isVisible());
     // Laid out from the form struct: rows of two, the window fitted below the last row.
-    QCOMPARE(view->ParButton(Size1)->geometry(), QRect(Pixels(4496), Pixels(1440), Pixels(3185), Pixels(337)));
+    QCOMPARE(view->ParButton(Size1)->geometry(),
+             QRect(Pixels(4496), Pixels(1440), Pixels(3185), Pixels(337)));
     QCOMPARE(Field(Ratio)->geometry(), QRect(Pixels(3325), Pixels(1920), Pixels(937), Pixels(309)));
     QCOMPARE(view->height(), Pixels(1920 + 337 + 450));
     QCOMPARE(view->width(), Pixels(8850));
@@ -151,7 +153,8 @@ class CalculationTest : public QObject {
     QTest::keyClicks(power, "0.8");
     QTest::keyClick(power, Qt::Key_Enter);
     QCOMPARE(G.CalcPar, Size1);
-    QVERIFY(Field(Size1)->text().toDouble() > size.toDouble());  // more power needs more observations
+    QVERIFY(Field(Size1)->text().toDouble() >
+            size.toDouble());  // more power needs more observations
   }
 
   void tabGoesFromFieldToFieldAndButtonsKeepTheirAccelerators() {
@@ -212,7 +215,10 @@ class CalculationTest : public QObject {
     const double solved = Field(Size1)->text().toDouble();
     const int n = static_cast<int>(std::ceil(solved));
     const QString figure = program.window->PlanningFigureLabel()->text();
-    const QString expectedStart = QString("Plan with Sample Size 1 = %1 and Sample Size 2 = %1 (%2 in all): Power ").arg(n).arg(2 * n);
+    const QString expectedStart =
+        QString("Plan with Sample Size 1 = %1 and Sample Size 2 = %1 (%2 in all): Power ")
+            .arg(n)
+            .arg(2 * n);
     QVERIFY2(figure.startsWith(expectedStart), qPrintable(figure));
     // The family's own power at the whole size, as the window computes it.
     QLineEdit* size = Field(Size1);

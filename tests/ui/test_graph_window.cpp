@@ -16,8 +16,8 @@
 #include "forms/SessionWindows.h"
 #include "graphfile/GraphFile.h"
 #include "state/DIMGLOB.h"
-#include "ui/frmEditGraph.h"
 #include "ui/QtSurface.h"
+#include "ui/frmEditGraph.h"
 #include "ui/frmGraph.h"
 #include "ui/frmMain.h"
 
@@ -25,14 +25,16 @@ namespace {
 
 // A power series of three curves over x = 10, 20, ..., 100, as after a calculation.
 void GiveTheSessionASeries() {
-  G.TitleLines = {"Student's unpaired t-test. 2-sided.", "Significance Level=.05    Standard Deviation=1"};
+  G.TitleLines = {"Student's unpaired t-test. 2-sided.",
+                  "Significance Level=.05    Standard Deviation=1"};
   G.ZAxisLabel = "H1: Mean 2 - Mean 1";
   G.ZValues = {0, 0.3f, 0.5f, 0.8f};
   G.XValues.assign(11, 0);
   G.YValues.assign(11, std::vector<Single>(4, 0));
   for (int i = 1; i <= 10; ++i) {
     G.XValues[i] = static_cast<Single>(10 * i);
-    for (int z = 1; z <= 3; ++z) G.YValues[i][z] = 1 - std::exp(-G.ZValues[z] * G.ZValues[z] * G.XValues[i] / 20);
+    for (int z = 1; z <= 3; ++z)
+      G.YValues[i][z] = 1 - std::exp(-G.ZValues[z] * G.ZValues[z] * G.XValues[i] / 20);
   }
   G.XAxis = {"Sample Size 1", "10", "100", "10"};
   G.YAxis = {"Power", "", "", ""};
@@ -57,7 +59,9 @@ class GraphWindowTest : public QObject {
 
  private:
   ProgramUnderTest program;
-  FrmGraphWindow* View() { return qobject_cast<FrmGraphWindow*>(program.window->SessionView(KindGraph, 1)); }
+  FrmGraphWindow* View() {
+    return qobject_cast<FrmGraphWindow*>(program.window->SessionView(KindGraph, 1));
+  }
 
   void NewGraphWithASeries() {
     program.Click(frmMain.mnuFile, FileNewGraph);
@@ -133,7 +137,8 @@ class GraphWindowTest : public QObject {
     const QByteArray pdfText = pdfFile.readAll();
     QVERIFY(pdfText.startsWith("%PDF-"));
     // 640 x 480 pixels at 96 dpi, in points.
-    const QRegularExpressionMatch box = QRegularExpression("/MediaBox \\[([^\\]]*)\\]").match(QString::fromLatin1(pdfText));
+    const QRegularExpressionMatch box =
+        QRegularExpression("/MediaBox \\[([^\\]]*)\\]").match(QString::fromLatin1(pdfText));
     const QStringList corners = box.captured(1).simplified().split(' ');
     QCOMPARE(corners.size(), 4);
     QCOMPARE(corners[2].toDouble(), 480.0);

@@ -39,11 +39,14 @@ class HelpViewerTest : public QObject {
     HelpViewer viewer;
     for (const auto& [context, source] : ProgramHelpContexts()) {
       viewer.Show(HelpFile, HelpRequest::Context, context);
-      const QString expected =
-          source.need == TopicNeed::NoTopic ? "contents.html" : QString::fromStdString(TopicPageFor(context));
+      const QString expected = source.need == TopicNeed::NoTopic
+                                   ? "contents.html"
+                                   : QString::fromStdString(TopicPageFor(context));
       QVERIFY2(!expected.isEmpty(), qPrintable(QString("no topic for %1").arg(context)));
       QVERIFY2(viewer.CurrentPage() == expected,
-               qPrintable(QString("%1 (%2) opened %3").arg(context).arg(source.where.c_str(), viewer.CurrentPage())));
+               qPrintable(QString("%1 (%2) opened %3")
+                              .arg(context)
+                              .arg(source.where.c_str(), viewer.CurrentPage())));
     }
   }
 
@@ -69,9 +72,10 @@ class HelpViewerTest : public QObject {
     const QStringList pages = ResultPages(viewer);
     QVERIFY(pages.size() >= 3);
     QCOMPARE(pages.first(), QString("nonparametric.html"));  // a keyword of the option's topic
-    QVERIFY(pages.contains("1210.html"));                    // only in the text: the signed-rank example
+    QVERIFY(pages.contains("1210.html"));  // only in the text: the signed-rank example
     QVERIFY(pages.indexOf("1210.html") > pages.indexOf("nonparametric.html"));
-    for (const QString& page : pages) QVERIFY2(PageText(page).contains("Wilcoxon", Qt::CaseInsensitive), qPrintable(page));
+    for (const QString& page : pages)
+      QVERIFY2(PageText(page).contains("Wilcoxon", Qt::CaseInsensitive), qPrintable(page));
   }
 
   void aWordOnlyInATopicsTextFindsItAndOpensIt() {
@@ -81,7 +85,8 @@ class HelpViewerTest : public QObject {
     const QStringList pages = ResultPages(viewer);
     QVERIFY(!pages.isEmpty());
     QVERIFY(pages.contains("1231.html"));
-    emit viewer.SearchResults()->itemClicked(viewer.SearchResults()->item(pages.indexOf("1231.html")));
+    emit viewer.SearchResults()->itemClicked(
+        viewer.SearchResults()->item(pages.indexOf("1231.html")));
     QCOMPARE(viewer.CurrentPage(), QString("1231.html"));
     viewer.SearchBox()->setText("no such word anywhere");
     QCOMPARE(viewer.SearchResults()->count(), 0);

@@ -5,19 +5,20 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
-#include <QPushButton>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
-#include <QStyle>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 
 #include "ProgramUnderTest.h"
+#include "ScriptedPlatform.h"
 #include "design/SELLIST.h"
 #include "forms/FrmMain.h"
 #include "forms/FrmShowSmp.h"
@@ -25,7 +26,6 @@
 #include "forms/SessionWindows.h"
 #include "state/DIMGLOB.h"
 #include "state/StartUp.h"
-#include "ScriptedPlatform.h"
 #include "ui/HelpViewer.h"
 #include "ui/Preferences.h"
 #include "ui/SessionSubWindow.h"
@@ -50,7 +50,9 @@ class MainWindowTest : public QObject {
   std::unique_ptr<FrmMainWindow>& window = program.window;
 
   void Click(const Menu& menu, int index) { program.Click(menu, index); }
-  SessionSubWindow* View(Integer kind, Integer winIndex) { return window->SessionView(kind, winIndex); }
+  SessionSubWindow* View(Integer kind, Integer winIndex) {
+    return window->SessionView(kind, winIndex);
+  }
 
  private slots:
   void init() { program.Start(); }
@@ -82,7 +84,7 @@ class MainWindowTest : public QObject {
   }
 
   void menusFollowTheirFormStruct() {
-    const Menu* all[] = {&frmMain.mnuFile, &frmMain.mnuEdit, &frmMain.mnuTest,
+    const Menu* all[] = {&frmMain.mnuFile, &frmMain.mnuEdit,   &frmMain.mnuTest,
                          &frmMain.mnuPar,  &frmMain.mnuWindow, &frmMain.mnuHelp};
     for (const Menu* menu : all) {
       QMenu* qmenu = window->MenuOf(*menu);
@@ -111,9 +113,10 @@ class MainWindowTest : public QObject {
       const char* caption;
       QRect geometry;
     };
-    const Expected views[] = {{KindCalculation, "Calculation 1", QRect(0, 0, 590, 266)},
-                              {KindTable, "Table 1", QRect(10, 23, 590, 320)},
-                              {KindMonteCarlo, "Monte Carlo Simulation 1", QRect(20, 46, 590, 200)}};
+    const Expected views[] = {
+        {KindCalculation, "Calculation 1", QRect(0, 0, 590, 266)},
+        {KindTable, "Table 1", QRect(10, 23, 590, 320)},
+        {KindMonteCarlo, "Monte Carlo Simulation 1", QRect(20, 46, 590, 200)}};
     for (const Expected& e : views) {
       SessionSubWindow* view = View(e.kind, 1);
       QVERIFY(view != nullptr);
@@ -173,7 +176,8 @@ class MainWindowTest : public QObject {
     FrmMainWindow::AfterEvent();
     Click(frmMain.mnuFile, 1);
     Click(frmMain.mnuFile, 3);
-    SessionSubWindow* views[] = {View(KindCalculation, 1), View(KindTable, 1), View(KindMonteCarlo, 1)};
+    SessionSubWindow* views[] = {View(KindCalculation, 1), View(KindTable, 1),
+                                 View(KindMonteCarlo, 1)};
     const QSize layouts[] = {{590, Pixels(1920 + 337 + 450)}, {590, 320}, {590, 200}};
     for (SessionSubWindow* view : views) view->resize(120, 30);  // as if shrunk by hand
     Click(frmMain.mnuWindow, 0);
@@ -194,12 +198,14 @@ class MainWindowTest : public QObject {
     Click(frmMain.mnuFile, 0);
     Click(frmMain.mnuWindow, 1);
     // One window: its whole layout, left of the selection form.
-    QCOMPARE(View(KindCalculation, 1)->geometry(), QRect(QPoint(0, 0), View(KindCalculation, 1)->LayoutSize()));
+    QCOMPARE(View(KindCalculation, 1)->geometry(),
+             QRect(QPoint(0, 0), View(KindCalculation, 1)->LayoutSize()));
 
     Click(frmMain.mnuFile, 1);
     Click(frmMain.mnuFile, 0);
     Click(frmMain.mnuWindow, 1);
-    SessionSubWindow* views[] = {View(KindCalculation, 1), View(KindTable, 1), View(KindCalculation, 2)};
+    SessionSubWindow* views[] = {View(KindCalculation, 1), View(KindTable, 1),
+                                 View(KindCalculation, 2)};
     const int share = FreeRight() / 3;
     const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     for (int k = 0; k < 3; ++k) {
@@ -216,7 +222,8 @@ class MainWindowTest : public QObject {
     // Narrower than its layout: the window scrolls to the controls it cannot show.
     auto* scroller = views[0]->findChild<QScrollArea*>();
     QVERIFY(scroller != nullptr);
-    if (share < views[0]->LayoutSize().width()) QTRY_VERIFY(scroller->horizontalScrollBar()->isVisible());
+    if (share < views[0]->LayoutSize().width())
+      QTRY_VERIFY(scroller->horizontalScrollBar()->isVisible());
     Click(frmMain.mnuWindow, 0);
     QVERIFY(View(KindTable, 1)->geometry().top() > View(KindCalculation, 1)->geometry().top());
   }
@@ -278,7 +285,8 @@ class MainWindowTest : public QObject {
                 {&frmMain.mnuFile, 8, "Ctrl+S"},
                 {&frmMain.mnuFile, 10, "Ctrl+P"},
                 {&frmMain.mnuEdit, 0, "Ctrl+C"}};
-    for (const auto& k : keys) QCOMPARE(window->Action(*k.menu, k.index)->shortcut(), QKeySequence(k.keys));
+    for (const auto& k : keys)
+      QCOMPARE(window->Action(*k.menu, k.index)->shortcut(), QKeySequence(k.keys));
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);

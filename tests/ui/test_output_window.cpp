@@ -64,7 +64,8 @@ class OutputWindowTest : public QObject {
     QVERIFY(data->text().contains("Significance Level:"));
     QVERIFY(data->text().contains("Student's unpaired t-test. 2-sided."));
     QCOMPARE(program.platform.messages.size(), std::size_t(1));
-    QCOMPARE(program.platform.messages[0].text, std::string("Calculation 1 has been Copied to the Clipboard"));
+    QCOMPARE(program.platform.messages[0].text,
+             std::string("Calculation 1 has been Copied to the Clipboard"));
     QCOMPARE(program.platform.messages[0].title, std::string("Copy"));
   }
 

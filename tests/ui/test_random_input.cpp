@@ -5,6 +5,7 @@
 // must open again. A failure prints the seed and the last events; to replay one, run
 //   VEXALOR_RANDOM_SEED=<seed> VEXALOR_RANDOM_EVENTS=<n> test_random_input
 // (VEXALOR_RANDOM_VERBOSE=1 prints every event as it happens).
+#include <unistd.h>
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QApplication>
@@ -34,7 +35,6 @@
 #include <random>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 #include "ProgramUnderTest.h"
 #include "drivers/SessionFile.h"
@@ -103,7 +103,8 @@ void OnFatalSignal(int signal) {
 
 void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
   // The offscreen platform says so on every raise of a window.
-  if (!message.startsWith("This plugin does not support")) std::fprintf(stderr, "%s\n", qPrintable(message));
+  if (!message.startsWith("This plugin does not support"))
+    std::fprintf(stderr, "%s\n", qPrintable(message));
   if (type == QtFatalMsg) {
     DumpLog();
     std::abort();
@@ -118,7 +119,8 @@ class Watchdog {
           unsigned long seen = Log.Count();
           auto since = std::chrono::steady_clock::now();
           std::unique_lock<std::mutex> lock(mutex);
-          while (!wake.wait_for(lock, std::chrono::milliseconds(200), [this] { return stopping; })) {
+          while (
+              !wake.wait_for(lock, std::chrono::milliseconds(200), [this] { return stopping; })) {
             const unsigned long now = Log.Count();
             if (now != seen) {
               seen = now;
@@ -170,7 +172,8 @@ class RandomPlatform : public QtPlatform {
  public:
   RandomPlatform(std::mt19937& random, const QString& folder) : random(random), folder(folder) {}
 
-  MsgAnswer AskUser(const std::string& text, MsgButtons buttons, MsgIcon, const std::string&) override {
+  MsgAnswer AskUser(const std::string& text, MsgButtons buttons, MsgIcon,
+                    const std::string&) override {
     MsgAnswer answer = MsgAnswer::OK;
     switch (buttons) {
       case MsgButtons::OK: break;
@@ -194,8 +197,8 @@ class RandomPlatform : public QtPlatform {
     return QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath().toStdString();
   }
   std::string GetSaveFileName(const std::string&, int, const std::string& proposed) override {
-    static const char* const Names[] = {"", "s0.dim", "s1.dim", "s2.dim", "folder.dim",
-                                        "missing/x.dim", "s3.dim"};
+    static const char* const Names[] = {"",           "s0.dim",        "s1.dim", "s2.dim",
+                                        "folder.dim", "missing/x.dim", "s3.dim"};
     std::string name = Names[random() % std::size(Names)];
     if (name == "" && random() % 2 == 0) name = proposed;
     if (!name.empty()) name = Path(name);
@@ -205,9 +208,10 @@ class RandomPlatform : public QtPlatform {
     return name;
   }
   std::string GetOpenFileName(const std::string&, int, const std::string&) override {
-    static const char* const Names[] = {"", "ttest.dim", "table.dim", "montecarlo.dim", "s0.dim",
-                                        "s1.dim", "s2.dim", "s3.dim", "damaged.dim", "truncated.dim",
-                                        "empty.dim", "wrongkind.dim", "folder.dim", "missing.dim"};
+    static const char* const Names[] = {
+        "",          "ttest.dim",     "table.dim",  "montecarlo.dim", "s0.dim",
+        "s1.dim",    "s2.dim",        "s3.dim",     "damaged.dim",    "truncated.dim",
+        "empty.dim", "wrongkind.dim", "folder.dim", "missing.dim"};
     const std::string pick = Names[random() % std::size(Names)];
     const std::string name = pick.empty() ? "" : Path(pick);
     Log.Add("open dialog gives '" + name + "'");
@@ -222,7 +226,9 @@ class RandomPlatform : public QtPlatform {
   MsgAnswer Pick(std::initializer_list<MsgAnswer> answers) {
     return answers.begin()[random() % answers.size()];
   }
-  std::string Path(const std::string& name) const { return (folder + "/" + QString::fromStdString(name)).toStdString(); }
+  std::string Path(const std::string& name) const {
+    return (folder + "/" + QString::fromStdString(name)).toStdString();
+  }
 
   std::mt19937& random;
   QString folder;
@@ -341,7 +347,8 @@ class RandomInputTest : public QObject {
     QList<QWidget*> controls;
     for (QWidget* w : Reachable<QWidget>())
       if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QListWidget*>(w) ||
-          qobject_cast<QAbstractSlider*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w))
+          qobject_cast<QAbstractSlider*>(w) || qobject_cast<QLabel*>(w) ||
+          qobject_cast<QLineEdit*>(w))
         controls.append(w);
     if (controls.isEmpty()) return;
     QWidget* target = controls[Below(controls.size())];
@@ -352,7 +359,8 @@ class RandomInputTest : public QObject {
       target = list->viewport();
       local = list->visualItemRect(item).center();
     } else if (qobject_cast<QAbstractSlider*>(target) != nullptr) {
-      local = QPoint(static_cast<int>(Below(target->width())), static_cast<int>(Below(target->height())));
+      local = QPoint(static_cast<int>(Below(target->width())),
+                     static_cast<int>(Below(target->height())));
     }
     target = HitAt(target, local);
     Log.Add(std::string(twice ? "double click " : "click ") + Describe(target));
@@ -417,7 +425,8 @@ class RandomInputTest : public QObject {
     QList<QWidget*> closable;
     for (QMdiSubWindow* w : window->MdiArea()->subWindowList()) closable.append(w);
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && w != window.get() && qobject_cast<QMenu*>(w) == nullptr) closable.append(w);
+      if (w->isVisible() && w != window.get() && qobject_cast<QMenu*>(w) == nullptr)
+        closable.append(w);
     if (Chance(5)) closable.append(window.get());
     if (closable.isEmpty()) return;
     QWidget* target = closable[Below(closable.size())];
@@ -450,8 +459,8 @@ class RandomInputTest : public QObject {
   }
 
   void PressKey() {
-    static const Qt::Key Keys[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_F1,
-                                   Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Delete};
+    static const Qt::Key Keys[] = {Qt::Key_Return, Qt::Key_Escape,    Qt::Key_Tab,   Qt::Key_F1,
+                                   Qt::Key_Space,  Qt::Key_Backspace, Qt::Key_Delete};
     QWidget* target = QApplication::focusWidget();
     QWidget* modal = QApplication::activeModalWidget();
     if (target == nullptr || (modal != nullptr && !modal->isAncestorOf(target))) target = modal;
@@ -487,9 +496,9 @@ class RandomInputTest : public QObject {
     saved.swap(platform->savedOnClose);
     failed.swap(platform->failedSaves);
     for (std::string name : saved) {
-      const bool refusedBySave = std::any_of(failed.begin(), failed.end(), [&](const std::string& m) {
-        return m.find(name) != std::string::npos;
-      });
+      const bool refusedBySave =
+          std::any_of(failed.begin(), failed.end(),
+                      [&](const std::string& m) { return m.find(name) != std::string::npos; });
       if (refusedBySave || !std::filesystem::is_regular_file(name)) continue;
       Log.Add("reopen " + name);
       const ReadOutcome outcome = ReadSessionFile(name);
@@ -544,8 +553,10 @@ class RandomInputTest : public QObject {
       if (outermost) CheckSavedOnClose();
     } else if (QWidget* modal = QApplication::activeModalWidget()) {
       Log.Add("run over: reject " + Describe(modal));
-      if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-      else modal->close();
+      if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+      else
+        modal->close();
     }
     --depth;
   }

@@ -24,7 +24,9 @@ enum FileMenu { NewCalculation = 0, NewMonteCarlo = 3 };
 enum DesignMenu { UnpairedT = 0, NormalDistribution = 0 };
 enum Procedure { Test = 0, PointEstimate = 1, ConfInterval = 2 };
 
-QString Indexed(const char* name, std::size_t index) { return QString("%1(%2)").arg(name).arg(index); }
+QString Indexed(const char* name, std::size_t index) {
+  return QString("%1(%2)").arg(name).arg(index);
+}
 
 }  // namespace
 
@@ -43,7 +45,9 @@ class SelectionWindowTest : public QObject {
     if (widget == nullptr) qFatal("no widget %s", qPrintable(name));
     return widget;
   }
-  QRadioButton* Option(const char* group, std::size_t i) const { return Find<QRadioButton>(Indexed(group, i)); }
+  QRadioButton* Option(const char* group, std::size_t i) const {
+    return Find<QRadioButton>(Indexed(group, i));
+  }
   QCheckBox* Box(std::size_t i) const { return Find<QCheckBox>(Indexed("chkCheck", i)); }
   QListWidget* List() const { return Find<QListWidget>("lstParList"); }
 
@@ -54,7 +58,8 @@ class SelectionWindowTest : public QObject {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
   }
   void ClickEntry(int row) {
-    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->visualItemRect(List()->item(row)).center());
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {},
+                      List()->visualItemRect(List()->item(row)).center());
   }
 
   // Every widget shows its control: place, state, caption and value.
@@ -76,8 +81,8 @@ class SelectionWindowTest : public QObject {
     CompareCaptioned(widget, control);
     QCOMPARE(widget->isChecked(), control.Value == 1);
   }
-  void CompareFrame(const char* name, const Frame& frame, const OptionButton* options, std::size_t count,
-                    const char* optionName) {
+  void CompareFrame(const char* name, const Frame& frame, const OptionButton* options,
+                    std::size_t count, const char* optionName) {
     const auto* box = Find<QGroupBox>(name);
     CompareControl(box, frame);
     QCOMPARE(box->title(), QStr(frame.Caption));
@@ -88,8 +93,8 @@ class SelectionWindowTest : public QObject {
     }
   }
   template <std::size_t N>
-  void CompareFrame(const char* name, const Frame& frame, const std::array<OptionButton, N>& options,
-                    const char* optionName) {
+  void CompareFrame(const char* name, const Frame& frame,
+                    const std::array<OptionButton, N>& options, const char* optionName) {
     CompareFrame(name, frame, options.data(), N, optionName);
   }
 

@@ -39,7 +39,9 @@ class TableWindowTest : public QObject {
   ProgramUnderTest program;
 
   FrmShowParWindow* Form() { return program.window->ParameterWindow(); }
-  FrmTableWindow* View() { return qobject_cast<FrmTableWindow*>(program.window->SessionView(KindTable, 1)); }
+  FrmTableWindow* View() {
+    return qobject_cast<FrmTableWindow*>(program.window->SessionView(KindTable, 1));
+  }
 
   // File New Table, the unpaired t-test, OK on the selection form.
   void OpenTable() {
@@ -132,7 +134,8 @@ class TableWindowTest : public QObject {
     QTimer watcher;
     connect(&watcher, &QTimer::timeout, this, [&] {
       if (clicked || Form()->OKButton()->text() != "Cancel") return;
-      sawProgress = Form()->Progress()->isVisible() && IsTrue(G.Busy) && !View()->Picture()->isEnabled();
+      sawProgress =
+          Form()->Progress()->isVisible() && IsTrue(G.Busy) && !View()->Picture()->isEnabled();
       clicked = true;
       QTest::mouseClick(Form()->OKButton(), Qt::LeftButton);
     });

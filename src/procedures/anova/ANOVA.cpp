@@ -51,12 +51,11 @@ AnovaDesign ReadDesign() {
 void AnovaParameters() {
   EffectKind = static_cast<AnovaEffect>(ChoiceOfGroup(0));
   G.EffectForm = ChoiceOfGroup(1);
-  SetParameterList({SignificanceLevel, Power,
-                    ChooseInt(ChoiceOfGroup(0), H1SdOfMeans, H1MaxMeanDifference,
-                              H1MinMeanDifference),
-                    StandardDeviation, NoOfGroups, SampleSize1,
-                    ChooseInt(G.EffectForm, SampleSizeK, SampleSizeKDifference,
-                              SampleSizeKRatio)});
+  SetParameterList(
+      {SignificanceLevel, Power,
+       ChooseInt(ChoiceOfGroup(0), H1SdOfMeans, H1MaxMeanDifference, H1MinMeanDifference),
+       StandardDeviation, NoOfGroups, SampleSize1,
+       ChooseInt(G.EffectForm, SampleSizeK, SampleSizeKDifference, SampleSizeKRatio)});
 }
 
 bool AnovaCheck() {
@@ -89,14 +88,19 @@ void LimitNonCentrality(Double& lo, Double& hi) {
   const Double perUnit = NonCentrality(d);
   if (!(perUnit > 0)) return;
   const Double ratio = std::sqrt(MaxNonCentrality / perUnit);
-  if (G.CalcPar == EffectPos) hi = MinDbl(hi, ratio * PositionValue(SigmaPos));
-  else lo = MaxDbl(lo, PositionValue(EffectPos) / ratio);
+  if (G.CalcPar == EffectPos)
+    hi = MinDbl(hi, ratio * PositionValue(SigmaPos));
+  else
+    lo = MaxDbl(lo, PositionValue(EffectPos) / ratio);
 }
 
 void AnovaSearchInterval(Double& lo, Double& hi) {
-  if (G.CalcPar == EffectPos || G.CalcPar == SigmaPos) LimitNonCentrality(lo, hi);
-  else if (G.CalcPar == Size1Pos) LimitSize1(SizeKPos, lo, hi);
-  else if (G.CalcPar == SizeKPos) LimitSize2(Size1Pos, lo, hi);
+  if (G.CalcPar == EffectPos || G.CalcPar == SigmaPos)
+    LimitNonCentrality(lo, hi);
+  else if (G.CalcPar == Size1Pos)
+    LimitSize1(SizeKPos, lo, hi);
+  else if (G.CalcPar == SizeKPos)
+    LimitSize2(Size1Pos, lo, hi);
   else if (G.CalcPar == GroupsPos && EffectKind != AnovaEffect::MaxDifference)
     lo = MaxDbl(lo, GroupsWherePowerTurns(ReadDesign(), PositionValue(0)));
 }

@@ -14,8 +14,8 @@ enum class AnovaEffect { SdOfMeans = 0, MaxDifference = 1, MinDifference = 2 };
 struct AnovaDesign {
   AnovaEffect kind = AnovaEffect::SdOfMeans;
   Double effect = 0, sigma = 1;
-  Double k = 2;             // number of groups (real while it is being solved)
-  Double n1 = 0, nk = 0;    // size of group 1 and of each other group
+  Double k = 2;           // number of groups (real while it is being solved)
+  Double n1 = 0, nk = 0;  // size of group 1 and of each other group
 };
 
 // Power of the level-alpha F test (least favourable means for the two difference effects).

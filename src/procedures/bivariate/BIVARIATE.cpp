@@ -32,8 +32,8 @@ constexpr Double SlopeMargin = 0.99999;
 constexpr Double Undefined = std::numeric_limits<Double>::quiet_NaN();
 
 Integer PairEffectChoice = 0;  // H1 mean difference or slope: value, difference or ratio
-Integer Sd2Choice = 2;     // standard deviation 2: value, difference or ratio
-Integer RatioChoice = 1;   // Pitman-Morgan: the H1 ratio (1) or both H1 standard deviations (0)
+Integer Sd2Choice = 2;         // standard deviation 2: value, difference or ratio
+Integer RatioChoice = 1;       // Pitman-Morgan: the H1 ratio (1) or both H1 standard deviations (0)
 
 bool Test() { return G.Procedure == 0; }
 bool PointEstimate() { return G.Procedure == 1; }
@@ -49,8 +49,10 @@ struct PairPositions {
 
 PairPositions PairDesignPositions() {
   PairPositions p;
-  if (Test()) p.sd1 = Equivalence() ? 5 : 4;
-  else p.sd1 = PointEstimate() ? 2 : 3;
+  if (Test())
+    p.sd1 = Equivalence() ? 5 : 4;
+  else
+    p.sd1 = PointEstimate() ? 2 : 3;
   const bool slopeTest = G.ParListIndex == Slope && Test();
   p.rho = slopeTest ? -1 : p.sd1 + 2;
   p.size = slopeTest ? p.sd1 + 2 : p.sd1 + 3;
@@ -71,16 +73,20 @@ PairValues ReadPairValues(const PairPositions& p) {
 }
 
 void StartList() {
-  if (Test()) SetParameterList({SignificanceLevel, Power});
+  if (Test())
+    SetParameterList({SignificanceLevel, Power});
   else if (PointEstimate())
     SetParameterList({ErrorLevel, Integer(G.NoOfTails == 1 ? UpperAbsoluteError : AbsoluteError)});
-  else SetParameterList({ConfidenceLevel, WidthProbability, IntervalWidth});
+  else
+    SetParameterList({ConfidenceLevel, WidthProbability, IntervalWidth});
 }
 
 // The effect entries of a test: H0 and the H1 entry, or the limits and the H1 value.
 void AppendEffects(Integer h0, Integer h1, Integer h1Difference, Integer h1Ratio) {
-  if (Equivalence()) ExtendParameterList({LeftLimit, RightLimit, h1});
-  else ExtendParameterList({h0, ChooseInt(PairEffectChoice, h1, h1Difference, h1Ratio)});
+  if (Equivalence())
+    ExtendParameterList({LeftLimit, RightLimit, h1});
+  else
+    ExtendParameterList({h0, ChooseInt(PairEffectChoice, h1, h1Difference, h1Ratio)});
 }
 
 void AppendPairEntries(bool withRho) {
@@ -189,10 +195,14 @@ Integer RatioSizePosition() { return RatioRhoPosition() + 1; }
 void SdRatioParameters() {
   RatioChoice = ChoiceOfGroup(0);
   SetParameterList({SignificanceLevel, Power});
-  if (Equivalence()) ExtendParameterList({LeftRatioLimit, RightRatioLimit});
-  else AppendParameter(H0SdRatio);
-  if (RatioChoice == 1) AppendParameter(H1SdRatio2);
-  else ExtendParameterList({H1Sd1, H1Sd2});
+  if (Equivalence())
+    ExtendParameterList({LeftRatioLimit, RightRatioLimit});
+  else
+    AppendParameter(H0SdRatio);
+  if (RatioChoice == 1)
+    AppendParameter(H1SdRatio2);
+  else
+    ExtendParameterList({H1Sd1, H1Sd2});
   ExtendParameterList({Correlation, SampleSize});
 }
 
@@ -208,8 +218,7 @@ void SdRatioSearchInterval(Double& lo, Double& hi) {
   if (Equivalence()) {
     const Double middle = std::sqrt(PositionValue(2) * PositionValue(3));
     if (RatioChoice == 1 && G.CalcPar == 4) LimitByH0(lo, hi, middle);
-    if (RatioChoice == 0 && (G.CalcPar == 4 || G.CalcPar == 5))
-      LimitSdRatio2(lo, hi, middle, 3, 0);
+    if (RatioChoice == 0 && (G.CalcPar == 4 || G.CalcPar == 5)) LimitSdRatio2(lo, hi, middle, 3, 0);
     OrderLimits(2, lo, hi);
   } else {
     LimitSdRatio(lo, hi, 2, RatioChoice);
@@ -227,7 +236,8 @@ Double PitmanMorganZ(Double ratio, Double r0, Double rho) {
 Double SdRatioResidual() {
   const TestSettings s = ReadTestSettings();
   const Integer h1 = RatioH1Position();
-  const Double ratio = RatioChoice == 1 ? PositionValue(h1) : PositionValue(h1 + 1) / PositionValue(h1);
+  const Double ratio =
+      RatioChoice == 1 ? PositionValue(h1) : PositionValue(h1 + 1) / PositionValue(h1);
   const Double rho = PositionValue(RatioRhoPosition());
   const Double se = FisherZStandardError(PositionValue(RatioSizePosition()));
   if (Equivalence()) {
@@ -316,8 +326,10 @@ void LimitSd1BySlope(Double slope, Double entry, Double& lo, Double& hi) {
       break;
     case 1:
       if (a > SlopeMargin) {
-        if (entry <= 0) lo = hi;
-        else hi = MinDbl(hi, SlopeMargin * entry / (a - SlopeMargin));
+        if (entry <= 0)
+          lo = hi;
+        else
+          hi = MinDbl(hi, SlopeMargin * entry / (a - SlopeMargin));
       } else if (a < SlopeMargin && entry < 0) {
         lo = MaxDbl(lo, -SlopeMargin * entry / (SlopeMargin - a));
       }
@@ -383,7 +395,6 @@ Double SlopeResidual() {
   return SlopePowerResidual(ReadTestSettings(), e.d, e.a1, e.a2, error);
 }
 
-
 // ---- Simulation (tests of every entry, the intervals of the mean difference and the slope).
 
 // What the simulated p-values test against: H0, or the equivalence limits.
@@ -435,8 +446,9 @@ Single PairedMeanPValue(Integer n1, Integer, const SimDesign&, const SimWork& wo
   if (n1 < 2) return 1;
   const PairMoments m = ReadPairMoments(n1, work);
   const Double variance = MaxDbl(0, (m.sxx + m.syy - 2 * m.sxy) / (m.n - 1));
-  return TTestPValue(Single(m.mean2 - m.mean1), Single(SimTest.h0), Single(std::sqrt(variance / m.n)),
-                     Single(SimTest.lower), Single(SimTest.upper), Single(m.n - 1));
+  return TTestPValue(Single(m.mean2 - m.mean1), Single(SimTest.h0),
+                     Single(std::sqrt(variance / m.n)), Single(SimTest.lower),
+                     Single(SimTest.upper), Single(m.n - 1));
 }
 
 void PairedMeanSimInterval(Integer n1, Integer, const SimDesign&, Single level, SimWork& work) {

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "design/INITSMP.h"
-#include "procedures/bivariate/PairSimulation.h"
 #include "output/DIMGNRL.h"
+#include "procedures/bivariate/PairSimulation.h"
 #include "procedures/kit/CHECKSEARCH.h"
 #include "procedures/kit/Family.h"
 #include "procedures/kit/FamilyKit.h"
@@ -23,7 +23,7 @@ using namespace cat;
 constexpr Double SizeFloor = 3.00001;
 constexpr Double SmallestCheckedSize = 4;
 
-Integer H1Choice = 0;  // one sample: H1 as value, difference from H0 or ratio to it
+Integer H1Choice = 0;    // one sample: H1 as value, difference from H0 or ratio to it
 Integer Rho2Choice = 2;  // two samples: correlation 2 as value, difference or ratio
 
 bool Equivalence() { return G.NoOfTails == 3; }
@@ -35,19 +35,19 @@ void CorrelationParameters() {
   if (TwoSamples()) {
     Rho2Choice = ChoiceOfGroup(0);
     G.EffectForm = ChoiceOfGroup(1);
-    SetParameterList({SignificanceLevel, Power, H0CorrelationDifference, H1Correlation1,
-                      ChooseInt(Rho2Choice, H1Correlation2, H1Correlation2Difference,
-                                H1Correlation2Ratio)});
+    SetParameterList(
+        {SignificanceLevel, Power, H0CorrelationDifference, H1Correlation1,
+         ChooseInt(Rho2Choice, H1Correlation2, H1Correlation2Difference, H1Correlation2Ratio)});
     AppendTwoSampleSizes();
   } else if (Equivalence()) {
     SetParameterList({SignificanceLevel, Power, LeftCorrelationLimit, RightCorrelationLimit,
                       H1Correlation, SampleSize});
   } else {
     H1Choice = ChoiceOfGroup(0);
-    SetParameterList({SignificanceLevel, Power, H0Correlation,
-                      ChooseInt(H1Choice, H1Correlation, H1CorrelationDifference,
-                                H1CorrelationRatio),
-                      SampleSize});
+    SetParameterList(
+        {SignificanceLevel, Power, H0Correlation,
+         ChooseInt(H1Choice, H1Correlation, H1CorrelationDifference, H1CorrelationRatio),
+         SampleSize});
   }
 }
 
@@ -121,7 +121,6 @@ Double CorrelationResidual() {
   const Double rho1 = SecondPositionValue(3, rho0, H1Choice);
   return CorrelationPower(s, rho0, rho1, PositionValue(4)) - s.power;
 }
-
 
 // ---- Simulation of the one-sample tests: pairs of unit variances with the H1 correlation, or
 // under H0 the H0 correlation (the left limit); Fisher's z of the sample correlation.

@@ -21,8 +21,8 @@ using namespace cat;
 constexpr Double SizeFloor = 3;
 constexpr Double Unlimited = 99999;
 
-Integer H1Choice = 0;         // one sample: H1 slope as value, difference or ratio
-Integer Slope2Choice = 2;     // two samples: slope 2 as value, difference (then alone) or ratio
+Integer H1Choice = 0;           // one sample: H1 slope as value, difference or ratio
+Integer Slope2Choice = 2;       // two samples: slope 2 as value, difference (then alone) or ratio
 Integer CovariateSdChoice = 2;  // two samples: covariate sd 2 as value, difference or ratio
 
 bool Equivalence() { return G.NoOfTails == 3; }
@@ -30,10 +30,10 @@ bool DifferenceOnly() { return Slope2Choice == 1; }
 
 // Where the design's values stand; the effect entries start at position 2.
 struct Positions {
-  Integer sigma = 0;       // residual standard deviation
-  Integer sigmaX = 0;      // covariate sd (1); the sd-2 entry follows for two samples
-  Integer size = 0;        // sample size (1); the size-2 entry follows for two samples
-  Integer h1 = 0;          // H1 slope, H1 difference, or slope 1 with the slope-2 entry after it
+  Integer sigma = 0;   // residual standard deviation
+  Integer sigmaX = 0;  // covariate sd (1); the sd-2 entry follows for two samples
+  Integer size = 0;    // sample size (1); the size-2 entry follows for two samples
+  Integer h1 = 0;      // H1 slope, H1 difference, or slope 1 with the slope-2 entry after it
 };
 
 Positions DesignPositions() {
@@ -48,7 +48,8 @@ Positions DesignPositions() {
 void RegressionParameters() {
   if (OneSample()) {
     H1Choice = ChoiceOfGroup(0);
-    if (Equivalence()) SetParameterList({SignificanceLevel, Power, LeftLimit, RightLimit, H1Slope});
+    if (Equivalence())
+      SetParameterList({SignificanceLevel, Power, LeftLimit, RightLimit, H1Slope});
     else
       SetParameterList({SignificanceLevel, Power, H0Slope,
                         ChooseInt(H1Choice, H1Slope, H1SlopeDifference, H1SlopeRatio)});
@@ -58,14 +59,18 @@ void RegressionParameters() {
   Slope2Choice = ChoiceOfGroup(0);
   CovariateSdChoice = ChoiceOfGroup(1);
   G.EffectForm = ChoiceOfGroup(2);
-  if (Equivalence()) SetParameterList({SignificanceLevel, Power, LeftLimit, RightLimit});
-  else SetParameterList({SignificanceLevel, Power, H0SlopeDifference});
-  if (DifferenceOnly()) AppendParameter(H1Slope2Difference);
-  else ExtendParameterList({H1Slope1, ChooseInt(Slope2Choice, H1Slope2, H1Slope2Difference,
-                                                H1Slope2Ratio)});
-  ExtendParameterList({ResidualSd, CovariateSd1,
-                       ChooseInt(CovariateSdChoice, CovariateSd2, CovariateSd2Difference,
-                                 CovariateSd2Ratio)});
+  if (Equivalence())
+    SetParameterList({SignificanceLevel, Power, LeftLimit, RightLimit});
+  else
+    SetParameterList({SignificanceLevel, Power, H0SlopeDifference});
+  if (DifferenceOnly())
+    AppendParameter(H1Slope2Difference);
+  else
+    ExtendParameterList(
+        {H1Slope1, ChooseInt(Slope2Choice, H1Slope2, H1Slope2Difference, H1Slope2Ratio)});
+  ExtendParameterList(
+      {ResidualSd, CovariateSd1,
+       ChooseInt(CovariateSdChoice, CovariateSd2, CovariateSd2Difference, CovariateSd2Ratio)});
   AppendTwoSampleSizes();
 }
 
@@ -145,8 +150,9 @@ Double RegressionResidual() {
     e = OneSampleSlopeError(sigma, sigmaX, n);
     h1 = Equivalence() ? PositionValue(4) : SecondPositionValue(3, PositionValue(2), H1Choice);
   } else {
-    e = TwoSampleSlopeError(sigma, sigmaX, SecondPositionValue(p.sigmaX + 1, sigmaX, CovariateSdChoice),
-                            n, SecondPositionValue(p.size + 1, n, G.EffectForm));
+    e = TwoSampleSlopeError(sigma, sigmaX,
+                            SecondPositionValue(p.sigmaX + 1, sigmaX, CovariateSdChoice), n,
+                            SecondPositionValue(p.size + 1, n, G.EffectForm));
     h1 = SlopeDifference(p);
   }
   const Double h0 = PositionValue(2), right = PositionValue(3);

@@ -27,15 +27,15 @@ using namespace cat;
 
 constexpr Integer H0Proportion = 35, H1Proportion = 83, H1ProportionDifference = 40,
                   H1ProportionRatio = 41, OneSampleLeftLimit = 47, OneSampleRightLimit = 48,
-                  H0ProportionDifference = 51, DifferenceLeftLimit = 71,
-                  DifferenceRightLimit = 72, Proportion = 102, Proportion1 = 103,
-                  Proportion2 = 104, Proportion2Difference = 105, Proportion2Ratio = 106,
-                  PopulationSize = 31, PopulationSize1 = 196, PopulationSize2 = 197,
-                  PopulationSize2Difference = 198, PopulationSize2Ratio = 199;
+                  H0ProportionDifference = 51, DifferenceLeftLimit = 71, DifferenceRightLimit = 72,
+                  Proportion = 102, Proportion1 = 103, Proportion2 = 104,
+                  Proportion2Difference = 105, Proportion2Ratio = 106, PopulationSize = 31,
+                  PopulationSize1 = 196, PopulationSize2 = 197, PopulationSize2Difference = 198,
+                  PopulationSize2Ratio = 199;
 
 // The choices of the groups, read when the list is built.
-Integer H1Choice = 0;          // group 11 (one sample) or 12 (two samples)
-Integer PopulationForm = 2;    // group 25
+Integer H1Choice = 0;        // group 11 (one sample) or 12 (two samples)
+Integer PopulationForm = 2;  // group 25
 
 bool Test() { return G.Procedure == 0; }
 bool Equivalence() { return Test() && G.NoOfTails == 3; }
@@ -63,8 +63,8 @@ Double Correction(CountMethod m, const ProportionValues& v) {
   return Pairs() ? (1 / v.n1 + 1 / v.n2) / 2 : 1 / (2 * v.n1);
 }
 
-Double OneSamplePower(const ProportionKind& kind, const TestSettings& s,
-                      const ProportionValues& v, CountMethod m) {
+Double OneSamplePower(const ProportionKind& kind, const TestSettings& s, const ProportionValues& v,
+                      CountMethod m) {
   if (m == CountMethod::Exact && kind.exactPower != nullptr)
     return kind.exactPower(v, ExactCount(v.n1));
   const Double n = v.n1, f = v.f1;
@@ -119,7 +119,9 @@ void KeepEstimateBelowHalf(Double& hi) {
   switch (H1Choice) {
     case 0: hi = MinDbl(hi, 0.5); break;
     case 1: hi = MinDbl(hi, 0.5 - first); break;
-    case 2: if (first > 0) hi = MinDbl(hi, 0.5 / first); break;
+    case 2:
+      if (first > 0) hi = MinDbl(hi, 0.5 / first);
+      break;
   }
 }
 
@@ -137,8 +139,7 @@ void OneSampleTestInterval(const ProportionKind& kind, const ProportionValues& v
     if (G.CalcPar == 4) LimitByH0(lo, hi, EquivalenceMidpoint(v, m));
     OrderLimits(2, lo, hi);
   } else {
-    LimitEffectPair(lo, hi, 2, G.ParLowLimit[H0Proportion], G.ParHighLimit[H0Proportion],
-                    H1Choice);
+    LimitEffectPair(lo, hi, 2, G.ParLowLimit[H0Proportion], G.ParHighLimit[H0Proportion], H1Choice);
   }
   if (m != CountMethod::Exact) return;
   // The level, H0 and the limits move the critical counts: the power only jumps in them.
@@ -187,10 +188,9 @@ void ProportionParameters(const ProportionKind& kind) {
     G.EffectForm = ChoiceOfGroup(1);
     if (kind.finite) PopulationForm = ChoiceOfGroup(2);
   }
-  const Integer h1Entry = Pairs() ? ChooseInt(H1Choice, H1Proportion2, H1Proportion2Difference,
-                                              H1Proportion2Ratio)
-                                  : ChooseInt(H1Choice, H1Proportion, H1ProportionDifference,
-                                              H1ProportionRatio);
+  const Integer h1Entry =
+      Pairs() ? ChooseInt(H1Choice, H1Proportion2, H1Proportion2Difference, H1Proportion2Ratio)
+              : ChooseInt(H1Choice, H1Proportion, H1ProportionDifference, H1ProportionRatio);
   if (Test()) {
     SetParameterList({SignificanceLevel, Power});
     if (!Pairs() && Equivalence())
@@ -203,12 +203,12 @@ void ProportionParameters(const ProportionKind& kind) {
       ExtendParameterList({H0ProportionDifference, H1Proportion1, h1Entry});
   } else {
     const bool interval = G.Procedure == 2;
-    SetParameterList({interval ? ConfidenceLevel : ErrorLevel,
-                      interval ? IntervalWidth
-                               : (G.NoOfTails == 1 ? UpperAbsoluteError : AbsoluteError)});
+    SetParameterList(
+        {interval ? ConfidenceLevel : ErrorLevel,
+         interval ? IntervalWidth : (G.NoOfTails == 1 ? UpperAbsoluteError : AbsoluteError)});
     if (Pairs())
-      ExtendParameterList({Proportion1, ChooseInt(H1Choice, Proportion2, Proportion2Difference,
-                                                  Proportion2Ratio)});
+      ExtendParameterList(
+          {Proportion1, ChooseInt(H1Choice, Proportion2, Proportion2Difference, Proportion2Ratio)});
     else
       AppendParameter(Proportion);
   }
@@ -220,9 +220,9 @@ void ProportionParameters(const ProportionKind& kind) {
   ExtendParameterList({kind.sampleSize1, ChooseInt(G.EffectForm, kind.sampleSize2,
                                                    SampleSize2Difference, SampleSize2Ratio)});
   if (kind.finite)
-    ExtendParameterList({PopulationSize1, ChooseInt(PopulationForm, PopulationSize2,
-                                                    PopulationSize2Difference,
-                                                    PopulationSize2Ratio)});
+    ExtendParameterList(
+        {PopulationSize1, ChooseInt(PopulationForm, PopulationSize2, PopulationSize2Difference,
+                                    PopulationSize2Ratio)});
 }
 
 ProportionValues ReadProportionValues(const ProportionKind& kind) {
@@ -292,8 +292,8 @@ bool CheckSamplesWithinPopulations(Integer n, Integer N, bool pairs, Integer pop
                       ChooseSecond(G.EffectForm, N2, PositionValue(n)), {n, N, Integer(N + 1)});
 }
 
-void LimitSamplesByPopulations(Integer n, Integer N, bool pairs, Integer populationForm,
-                               Double& lo, Double& hi) {
+void LimitSamplesByPopulations(Integer n, Integer N, bool pairs, Integer populationForm, Double& lo,
+                               Double& hi) {
   const Double n1 = PositionValue(n), N1 = PositionValue(N);
   if (!pairs) {
     if (G.CalcPar == n) hi = MinDbl(hi, N1);
@@ -328,8 +328,10 @@ void ProportionSearchInterval(const ProportionKind& kind, Double& lo, Double& hi
   if (kind.finite)
     LimitSamplesByPopulations(n, ProportionPopulationPosition(), Pairs(), PopulationForm, lo, hi);
   if (Test()) {
-    if (Pairs()) TwoSampleTestInterval(lo, hi);
-    else OneSampleTestInterval(kind, v, lo, hi);
+    if (Pairs())
+      TwoSampleTestInterval(lo, hi);
+    else
+      OneSampleTestInterval(kind, v, lo, hi);
   } else {
     if (Pairs())
       LimitSecondValue(lo, hi, 2, G.ParLowLimit[Proportion1], G.ParHighLimit[Proportion1],
@@ -337,8 +339,10 @@ void ProportionSearchInterval(const ProportionKind& kind, Double& lo, Double& hi
     KeepEstimateBelowHalf(hi);
   }
   if (!Pairs()) return;
-  if (G.CalcPar == n) LimitSize1(n + 1, lo, hi);
-  else if (G.CalcPar == n + 1) LimitSize2(n, lo, hi);
+  if (G.CalcPar == n)
+    LimitSize1(n + 1, lo, hi);
+  else if (G.CalcPar == n + 1)
+    LimitSize2(n, lo, hi);
 }
 
 Double ProportionResidual(const ProportionKind& kind) {
@@ -356,11 +360,11 @@ Double ProportionResidual(const ProportionKind& kind) {
 namespace {
 
 struct SimulationPlan {
-  ProportionValues v;            // the design's H0 values and limits
+  ProportionValues v;  // the design's H0 values and limits
   CountMethod method = CountMethod::Plain;
   bool finite = false;
-  int population[2] = {0, 0};     // without replacement: the population sizes
-  Double proportion[2][2] = {};   // [hypothesis][sample]
+  int population[2] = {0, 0};    // without replacement: the population sizes
+  Double proportion[2][2] = {};  // [hypothesis][sample]
 };
 SimulationPlan Plan;
 
@@ -418,8 +422,8 @@ Double OneSamplePValue(Long x, Long n) {
     if (G.NoOfTails == 3)
       return MaxDbl(OneSampleExactP(x, n, v.lower, true), OneSampleExactP(x, n, v.upper, false));
     if (G.NoOfTails == 2)
-      return MinDbl(1, 2 * MinDbl(OneSampleExactP(x, n, v.p0, true),
-                                  OneSampleExactP(x, n, v.p0, false)));
+      return MinDbl(
+          1, 2 * MinDbl(OneSampleExactP(x, n, v.p0, true), OneSampleExactP(x, n, v.p0, false)));
     return OneSampleExactP(x, n, v.p0, !IsTrue(G.LeftTail));
   }
   const Double f = Plan.finite ? FinitePopulationFactor(Double(n), Plan.population[0]) : 1;
@@ -538,9 +542,7 @@ const ProportionKind Binomial{.finite = false,
 
 void BinomialParameters() { ProportionParameters(Binomial); }
 bool BinomialCheck() { return ProportionCheck(Binomial); }
-void BinomialSearchInterval(Double& lo, Double& hi) {
-  ProportionSearchInterval(Binomial, lo, hi);
-}
+void BinomialSearchInterval(Double& lo, Double& hi) { ProportionSearchInterval(Binomial, lo, hi); }
 Double BinomialResidual() { return ProportionResidual(Binomial); }
 void BinomialSimSetup(SimDesign& design) { ProportionSimSetup(Binomial, design); }
 

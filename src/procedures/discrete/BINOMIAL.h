@@ -19,18 +19,18 @@ extern const Family BinomialFamily;
 
 // The values of a proportion design, read by position.
 struct ProportionValues {
-  Double p0 = 0;              // one-sample H0 proportion; two samples: the H0 difference
+  Double p0 = 0;                // one-sample H0 proportion; two samples: the H0 difference
   Double lower = 0, upper = 0;  // equivalence limits (two samples: of the difference)
-  Double p1 = 0, p2 = 0;      // one sample: H1 proportion (estimation: the proportion) in p1
+  Double p1 = 0, p2 = 0;        // one sample: H1 proportion (estimation: the proportion) in p1
   Double n1 = 0, n2 = 0;
-  Double f1 = 1, f2 = 1;      // finite-population corrections (N - n)/(N - 1)
-  Double N1 = 0, N2 = 0;      // population sizes (hypergeometric)
+  Double f1 = 1, f2 = 1;  // finite-population corrections (N - n)/(N - 1)
+  Double N1 = 0, N2 = 0;  // population sizes (hypergeometric)
 };
 
 // What distinguishes the hypergeometric designs from the binomial ones.
 struct ProportionKind {
-  bool finite = false;  // population sizes after the sample sizes, variances corrected
-  Integer oneSampleSize = 0;                // catalogue index of the one-sample size
+  bool finite = false;        // population sizes after the sample sizes, variances corrected
+  Integer oneSampleSize = 0;  // catalogue index of the one-sample size
   Integer sampleSize1 = 0, sampleSize2 = 0;  // the two-sample sizes (size 2 as a value)
   // Exact one-sample test: the power at the integer size m, and the power series for the
   // first-crossing search.
@@ -58,8 +58,8 @@ Integer PopulationChoice();
 bool CheckSamplesWithinPopulations(Integer n, Integer N, bool pairs, Integer populationForm);
 // Keeps a calculated sample size at most, and a calculated population size at least, its
 // partner.
-void LimitSamplesByPopulations(Integer n, Integer N, bool pairs, Integer populationForm,
-                               Double& lo, Double& hi);
+void LimitSamplesByPopulations(Integer n, Integer N, bool pairs, Integer populationForm, Double& lo,
+                               Double& hi);
 // The entry that gives the second member `value` when the first member is `first` (c: 0 value,
 // 1 difference, 2 ratio).
 Double ChooseSecond(Integer c, Double value, Double first);

@@ -29,10 +29,10 @@ inline int CriticalLeft(const HyperModel& m, int n, double a) {
 // (1 - weight) * h1[0] + weight * h1[1] (a hypergeometric H1 between two integer counts).
 template <class Model>
 struct ExactTest {
-  int tails = 2;         // 1, 2, or 3 (two one-sided tests)
+  int tails = 2;  // 1, 2, or 3 (two one-sided tests)
   bool leftTail = false;
   double alpha = 0.05;
-  Model h0{};            // tails 1 and 2
+  Model h0{};              // tails 1 and 2
   Model lower{}, upper{};  // tails 3: the equivalence limits
   std::array<Model, 2> h1{};
   double weight = 0;
@@ -45,9 +45,11 @@ class ExactPowerSteps {
     const double a = test.tails == 2 ? test.alpha / 2 : test.alpha;
     const bool left = test.tails == 1 && test.leftTail;
     if (test.tails == 1 || test.tails == 2 || test.tails == 3)
-      regions_[0].emplace(test.tails == 3 ? test.lower : test.h0, test.h1, test.weight, n, a, !left);
+      regions_[0].emplace(test.tails == 3 ? test.lower : test.h0, test.h1, test.weight, n, a,
+                          !left);
     if (test.tails == 2 || test.tails == 3)
-      regions_[1].emplace(test.tails == 3 ? test.upper : test.h0, test.h1, test.weight, n, a, false);
+      regions_[1].emplace(test.tails == 3 ? test.upper : test.h0, test.h1, test.weight, n, a,
+                          false);
   }
 
   // The rejection probability under H1 at the current sample size.
@@ -74,7 +76,9 @@ class ExactPowerSteps {
    public:
     Region(const Model& null, const std::array<Model, 2>& h1, double weight, int n, double level,
            bool right)
-        : right_(right), a_(level), weight_(weight),
+        : right_(right),
+          a_(level),
+          weight_(weight),
           null_(null, right ? CriticalRight(null, n, level) : CriticalLeft(null, n, level) + 2, n),
           h1_(h1[0], right ? null_.Count() : null_.Count() - 1, n) {
       if (weight > 0) mixed_.emplace(h1[1], h1_.Count(), n);

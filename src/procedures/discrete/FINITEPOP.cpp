@@ -48,11 +48,13 @@ void MeanParameters() {
     if (Pairs()) G.EffectForm = ChoiceOfGroup(1);
     if (Pairs()) PopulationForm = ChoiceOfGroup(2);
     SetParameterList({SignificanceLevel, Power});
-    if (Equivalence()) ExtendParameterList({LeftLimit, RightLimit});
-    else AppendParameter(Pairs() ? H0Difference : H0Mean);
+    if (Equivalence())
+      ExtendParameterList({LeftLimit, RightLimit});
+    else
+      AppendParameter(Pairs() ? H0Difference : H0Mean);
     if (!Pairs())
-      AppendParameter(Equivalence() ? H1Mean
-                                    : ChooseInt(EffectEntry, H1Mean, H1MeanDifference, H1MeanRatio));
+      AppendParameter(
+          Equivalence() ? H1Mean : ChooseInt(EffectEntry, H1Mean, H1MeanDifference, H1MeanRatio));
     else if (EffectEntry == 1)
       AppendParameter(H1Difference);
     else
@@ -63,20 +65,21 @@ void MeanParameters() {
       PopulationForm = ChoiceOfGroup(1);
     }
     const bool interval = G.Procedure == 2;
-    SetParameterList({interval ? ConfidenceLevel : ErrorLevel,
-                      interval ? IntervalWidth
-                               : (G.NoOfTails == 1 ? UpperAbsoluteError : AbsoluteError)});
+    SetParameterList(
+        {interval ? ConfidenceLevel : ErrorLevel,
+         interval ? IntervalWidth : (G.NoOfTails == 1 ? UpperAbsoluteError : AbsoluteError)});
   }
   AppendParameter(StandardDeviation);
   if (!Pairs()) {
     ExtendParameterList({SampleSizeN, PopulationSize});
     return;
   }
-  ExtendParameterList({SampleSizeOne, ChooseInt(G.EffectForm, SampleSizeTwo,
-                                                SampleSize2Difference, SampleSize2Ratio),
-                       PopulationSize1, ChooseInt(PopulationForm, PopulationSize2,
-                                                  PopulationSize2Difference,
-                                                  PopulationSize2Ratio)});
+  ExtendParameterList(
+      {SampleSizeOne,
+       ChooseInt(G.EffectForm, SampleSizeTwo, SampleSize2Difference, SampleSize2Ratio),
+       PopulationSize1,
+       ChooseInt(PopulationForm, PopulationSize2, PopulationSize2Difference,
+                 PopulationSize2Ratio)});
 }
 
 // S sqrt((1 - n/N)/n), summed over the samples in variance.
@@ -140,8 +143,10 @@ void LimitTestEffect(Double& lo, Double& hi) {
   }
   if (!Pairs()) {
     // H0 cannot be solved when H1 is given as a difference from it.
-    if (G.CalcPar == 2 && EffectEntry == 1) lo = hi;
-    else LimitEffectPair(lo, hi, 2, -Unbounded, Unbounded, EffectEntry);
+    if (G.CalcPar == 2 && EffectEntry == 1)
+      lo = hi;
+    else
+      LimitEffectPair(lo, hi, 2, -Unbounded, Unbounded, EffectEntry);
   } else if (MeanPair()) {
     LimitEffectPair2(lo, hi, PositionValue(2), 2, -Unbounded, Unbounded, EffectEntry);
   } else if (G.CalcPar == 2) {
@@ -156,8 +161,10 @@ void MeanSearchInterval(Double& lo, Double& hi) {
   LimitSamplesByPopulations(n, PopulationPosition(), Pairs(), PopulationForm, lo, hi);
   if (Test()) LimitTestEffect(lo, hi);
   if (!Pairs()) return;
-  if (G.CalcPar == n) LimitSize1(Integer(n + 1), lo, hi);
-  else if (G.CalcPar == n + 1) LimitSize2(n, lo, hi);
+  if (G.CalcPar == n)
+    LimitSize1(Integer(n + 1), lo, hi);
+  else if (G.CalcPar == n + 1)
+    LimitSize2(n, lo, hi);
 }
 
 void ResetMeanChoices() {

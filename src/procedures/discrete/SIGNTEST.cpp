@@ -49,8 +49,7 @@ Double SignTestResidual() {
   if (s.tails != 1 && s.tails != 2) return 0;
   const Double p = PositionValue(EffectPos), n = PositionValue(SizePos);
   switch (MethodInForce()) {
-    case CountMethod::Exact:
-      return ExactPower(SignExactTest(), ExactCount(n)) - s.power;
+    case CountMethod::Exact: return ExactPower(SignExactTest(), ExactCount(n)) - s.power;
     case CountMethod::Continuity:
       return ZPowerResidual(s, n * (p - Null), 0.5, std::sqrt(n) / 2, std::sqrt(n * p * (1 - p)));
     default:

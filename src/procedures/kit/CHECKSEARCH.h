@@ -37,8 +37,7 @@ void LimitEffectPair(Double& lo, Double& hi, Integer p, Double L, Double U, Inte
 // A first value at p and its second-member entry at p + 1: the second value stays in [L, U].
 void LimitSecondValue(Double& lo, Double& hi, Integer p, Double L, Double U, Integer c);
 // Two samples: H0 difference d0 (position p), Mean 1 at p + 1, Mean-2 entry at p + 2.
-void LimitEffectPair2(Double& lo, Double& hi, Double d0, Integer p, Double L, Double U,
-                      Integer c);
+void LimitEffectPair2(Double& lo, Double& hi, Double d0, Integer p, Double L, Double U, Integer c);
 // Sample size 1 is calculated, the sample-size-2 entry is at p2: both stay at 2.00001 or more.
 void LimitSize1(Integer p2, Double& lo, Double& hi);
 // The sample-size-2 entry is calculated, sample size 1 is at p1.

@@ -9,11 +9,11 @@
 
 // What a simulation set-up reads from the design's values, once per run.
 struct SimDesign {
-  Single h0 = 0;               // effect under H0; the value the p-value routines test against
-  Single h1 = 0;               // effect under H1
-  Single lower = 0, upper = 0; // equivalence limits
-  Single sd1 = 0, sd2 = 0;     // standard deviations of sample 1 and 2
-  Single widthLimit = 0;       // required width of a confidence-interval design
+  Single h0 = 0;                // effect under H0; the value the p-value routines test against
+  Single h1 = 0;                // effect under H1
+  Single lower = 0, upper = 0;  // equivalence limits
+  Single sd1 = 0, sd2 = 0;      // standard deviations of sample 1 and 2
+  Single widthLimit = 0;        // required width of a confidence-interval design
 };
 
 // The running sums of the current simulated trial (reset at its first analysis) and, for an
@@ -52,8 +52,7 @@ struct Family {
   // p-value of a test at cumulative sizes n1, n2.
   Single (*simPValue)(Integer n1, Integer n2, const SimDesign& design, const SimWork& work);
   // Interval of a confidence-interval design at level `level`: covered and width into work.
-  void (*simInterval)(Integer n1, Integer n2, const SimDesign& design, Single level,
-                      SimWork& work);
+  void (*simInterval)(Integer n1, Integer n2, const SimDesign& design, Single level, SimWork& work);
   // Whether the roles simulate the design as its options stand (an option may turn it into a
   // test they do not simulate); nullptr: whenever the roles are there.
   bool (*simApplies)() = nullptr;

@@ -19,9 +19,9 @@ bool BoxTicked(Integer box);
 
 // The settings every power formula needs, read once at a family's entry point.
 struct TestSettings {
-  Double alpha = 0;      // significance level (position 0)
-  Double power = 0;      // required power (position 1)
-  Integer tails = 2;     // 1 one-sided, 2 two-sided, 3 two one-sided (equivalence)
+  Double alpha = 0;   // significance level (position 0)
+  Double power = 0;   // required power (position 1)
+  Integer tails = 2;  // 1 one-sided, 2 two-sided, 3 two one-sided (equivalence)
   bool leftTail = false;
 };
 TestSettings ReadTestSettings();

@@ -21,7 +21,7 @@ void ExtendParameterList(std::initializer_list<Integer> catalogueIndexes) {
 }
 
 void AppendTwoSampleSizes() {
-  ExtendParameterList({cat::SampleSize1, ChooseInt(G.EffectForm, cat::SampleSize2,
-                                                   cat::SampleSize2Difference,
-                                                   cat::SampleSize2Ratio)});
+  ExtendParameterList(
+      {cat::SampleSize1, ChooseInt(G.EffectForm, cat::SampleSize2, cat::SampleSize2Difference,
+                                   cat::SampleSize2Ratio)});
 }

@@ -66,9 +66,7 @@ struct Candidate {
 Candidate H0Candidate(Double e, Double L, Double U, Integer c) {
   Candidate k{L, U};
   switch (c) {
-    case 0:
-      LimitByH1(k.lo, k.hi, e);
-      break;
+    case 0: LimitByH1(k.lo, k.hi, e); break;
     case 1:
       KeepSumWithin(k.lo, k.hi, L, U, e);
       k.empty = !EffectOnTailSide(e, 0);
@@ -77,8 +75,7 @@ Candidate H0Candidate(Double e, Double L, Double U, Integer c) {
       k.empty = !KeepProductWithin(k.lo, k.hi, L, U, e);
       LimitTowardTail(k.lo, k.hi, 0, e > 1);
       break;
-    default:
-      return Candidate{};
+    default: return Candidate{};
   }
   return k;
 }
@@ -106,9 +103,7 @@ Candidate H1EntryCandidate(Double h0, Double L, Double U, Integer c) {
 // Two samples, Mean 1 calculated: the H1 difference stays beyond d0.
 void LimitMean1(Double& lo, Double& hi, Double d0, Double e, Double L, Double U, Integer c) {
   switch (c) {
-    case 0:
-      LimitByH1(lo, hi, e - d0);
-      break;
+    case 0: LimitByH1(lo, hi, e - d0); break;
     case 1:
       KeepSumWithin(lo, hi, L, U, e);
       if (!EffectOnTailSide(e, d0)) MakeEmpty(lo, hi);
@@ -124,12 +119,9 @@ void LimitMean1(Double& lo, Double& hi, Double d0, Double e, Double L, Double U,
 }
 
 // Two samples, the Mean-2 entry calculated.
-void LimitMean2Entry(Double& lo, Double& hi, Double d0, Double m1, Double L, Double U,
-                     Integer c) {
+void LimitMean2Entry(Double& lo, Double& hi, Double d0, Double m1, Double L, Double U, Integer c) {
   switch (c) {
-    case 0:
-      LimitByH0(lo, hi, m1 + d0);
-      break;
+    case 0: LimitByH0(lo, hi, m1 + d0); break;
     case 1:
       KeepSumWithin(lo, hi, L, U, m1);
       LimitByH0(lo, hi, d0);
@@ -162,9 +154,7 @@ void LimitSecondValue(Double& lo, Double& hi, Integer p, Double L, Double U, Int
         hi = U;
       }
       break;
-    case 1:
-      KeepSumWithin(lo, hi, L, U, known);
-      break;
+    case 1: KeepSumWithin(lo, hi, L, U, known); break;
     case 2:
       if (!KeepProductWithin(lo, hi, L, U, known)) MakeEmpty(lo, hi);
       break;
@@ -188,8 +178,7 @@ void LimitEffectPair(Double& lo, Double& hi, Integer p, Double L, Double U, Inte
   hi = MinDbl(hi, k.hi);
 }
 
-void LimitEffectPair2(Double& lo, Double& hi, Double d0, Integer p, Double L, Double U,
-                      Integer c) {
+void LimitEffectPair2(Double& lo, Double& hi, Double d0, Integer p, Double L, Double U, Integer c) {
   const Double m1 = PositionValue(p + 1), e = PositionValue(p + 2);
   if (G.CalcPar == p) {
     if (c < 0 || c > 2) return;
@@ -204,8 +193,10 @@ void LimitEffectPair2(Double& lo, Double& hi, Double d0, Integer p, Double L, Do
 
 void LimitSizeMin(Integer p1, Integer p2, Double m, Double& lo, Double& /*hi*/) {
   if (G.CalcPar != p1 && G.CalcPar != p2) return;
-  if (G.CalcPar == p1) LimitSizeBy(true, PositionValue(p2), m, lo);
-  else LimitSizeBy(false, PositionValue(p1), m, lo);
+  if (G.CalcPar == p1)
+    LimitSizeBy(true, PositionValue(p2), m, lo);
+  else
+    LimitSizeBy(false, PositionValue(p1), m, lo);
   if (G.EffectForm != 1 && G.EffectForm != 2) lo = MaxDbl(lo, m);
 }
 

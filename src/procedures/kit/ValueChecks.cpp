@@ -12,7 +12,6 @@ namespace {
 constexpr Single NoBound = 99999;  // a bound of this size (either sign) is not tested
 const char* const BoundPattern = "#####0.######";
 
-
 std::string TrimBlanks(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string::npos) return "";
@@ -49,15 +48,12 @@ bool CheckSecondValue(Integer base, Integer chk, Double lo, Double hi, Integer c
   if (G.CalcPar == chk) return true;
   const Double x = PositionValue(base);
   switch (c) {
-    case 0:
-      return CheckRange(chk, lo, hi);
-    case 1:
-      return G.CalcPar == base || CheckRange(chk, lo - x, hi - x);
+    case 0: return CheckRange(chk, lo, hi);
+    case 1: return G.CalcPar == base || CheckRange(chk, lo - x, hi - x);
     case 2:
       if (G.CalcPar == base || x == 0) return true;  // the search rule handles a zero first member
       return x > 0 ? CheckRange(chk, lo / x, hi / x) : CheckRange(chk, hi / x, lo / x);
-    default:
-      return true;
+    default: return true;
   }
 }
 

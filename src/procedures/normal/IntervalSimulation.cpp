@@ -82,12 +82,9 @@ Interval VarianceInterval(const IntervalDesign& d, const SampleSums& s1, const S
 bool EnoughObservations(const IntervalDesign& d, Integer n1, Integer n2) {
   if (n1 < 1 || (d.two && n2 < 1)) return false;
   switch (d.entry) {
-    case MeanSdUnknown:
-      return (d.two ? n1 + n2 - 2 : n1 - 1) >= 1;
-    case SdMeanUnknown:
-      return n1 >= 2 && (!d.two || n2 >= 2);
-    default:
-      return true;
+    case MeanSdUnknown: return (d.two ? n1 + n2 - 2 : n1 - 1) >= 1;
+    case SdMeanUnknown: return n1 >= 2 && (!d.two || n2 >= 2);
+    default: return true;
   }
 }
 
@@ -113,8 +110,8 @@ void IntervalSimSetup(Single& h0, Single& sd1, Single& sd2, Single& w) {
 }
 
 void IntervalSimulate(Integer n1, Integer n2, Single sum1, Single sum2, Single sumsq1,
-                      Single sumsq2, Single h0, Single sd1, Single sd2, Single level,
-                      Long& covered, Single& width) {
+                      Single sumsq2, Single h0, Single sd1, Single sd2, Single level, Long& covered,
+                      Single& width) {
   const IntervalDesign d{TwoSamples(), G.ParListIndex};
   if (!EnoughObservations(d, n1, n2)) {
     width = Single(NoValue);

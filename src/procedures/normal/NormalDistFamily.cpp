@@ -47,7 +47,8 @@ const Family* RoutedFamily() {
 void Describe() { G.ProcText = ProcedureText(); }
 
 void ResetRoutedFamilies() {
-  for (const Family* family : {&ZTestFamily, &StudentTFamily, &SdTestFamily, &NormalEstimationFamily})
+  for (const Family* family :
+       {&ZTestFamily, &StudentTFamily, &SdTestFamily, &NormalEstimationFamily})
     family->reset();
 }
 

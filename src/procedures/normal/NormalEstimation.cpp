@@ -31,7 +31,6 @@ enum Entry : Integer { MeanSdKnown = 0, MeanSdUnknown = 1 };
 
 using namespace cat;
 
-
 bool ConfidenceInterval() { return G.Procedure == 2; }
 bool PointEstimate() { return G.Procedure == 1; }
 bool VarianceEntry() { return G.ParListIndex >= 2; }
@@ -53,14 +52,17 @@ Integer SizePosition() {
 void RefreshSdChoice() { EstSdChoice = ChoiceOfGroup(0); }
 
 void ExtendWithSampleSizes() {
-  if (OneSample()) AppendParameter(SampleSize);
-  else AppendTwoSampleSizes();
+  if (OneSample())
+    AppendParameter(SampleSize);
+  else
+    AppendTwoSampleSizes();
 }
 
 void SetHeadOfList() {
   const bool oneSided = G.NoOfTails == 1;
   if (ConfidenceInterval()) {
-    if (G.ParListIndex == MeanSdKnown) SetParameterList({ConfidenceLevel, IntervalWidth});
+    if (G.ParListIndex == MeanSdKnown)
+      SetParameterList({ConfidenceLevel, IntervalWidth});
     else
       SetParameterList({ConfidenceLevel, WidthProbability,
                         Integer(VarianceEntry() ? RelativeIntervalWidth : IntervalWidth)});
@@ -136,12 +138,9 @@ Double OnScaleLaw(bool two, Single f1, Single f2, Residual residual) {
 Double ConfidenceIntervalResidual(const EstimationValues& v) {
   const Double alpha = 1 - v.level;
   switch (G.ParListIndex) {
-    case MeanSdKnown:
-      return v.criterion - 2 * NormalQuantile(Single(1 - alpha / 2)) * v.se;
-    case MeanSdUnknown:
-      return MeanWidthProbability(alpha, v.width, v.se, v.f) - v.criterion;
-    default:
-      return VarianceWidthResidual(v.two, v.f1, v.f2, alpha, v.width, v.criterion);
+    case MeanSdKnown: return v.criterion - 2 * NormalQuantile(Single(1 - alpha / 2)) * v.se;
+    case MeanSdUnknown: return MeanWidthProbability(alpha, v.width, v.se, v.f) - v.criterion;
+    default: return VarianceWidthResidual(v.two, v.f1, v.f2, alpha, v.width, v.criterion);
   }
 }
 
@@ -149,12 +148,9 @@ Double PointEstimateResidual(const EstimationValues& v) {
   const Double alpha = v.level;
   const Double q = ErrorQuantileLevel(alpha, v.tails);
   switch (G.ParListIndex) {
-    case MeanSdKnown:
-      return v.se * NormalQuantile(Single(q)) - v.criterion;
-    case MeanSdUnknown:
-      return v.se * StudentTQuantile(Single(q), v.f) - v.criterion;
-    default:
-      return RelativeErrorResidual(v.two, v.f1, v.f2, alpha, v.criterion, v.tails);
+    case MeanSdKnown: return v.se * NormalQuantile(Single(q)) - v.criterion;
+    case MeanSdUnknown: return v.se * StudentTQuantile(Single(q), v.f) - v.criterion;
+    default: return RelativeErrorResidual(v.two, v.f1, v.f2, alpha, v.criterion, v.tails);
   }
 }
 
@@ -173,15 +169,19 @@ void EstimationParameters() {
 
   SetHeadOfList();
   if (meanKnownSd) {
-    if (OneSample()) AppendParameter(StandardDeviation);
-    else ExtendParameterList({Sd1, ChooseInt(EstSdChoice, Sd2, Sd2Difference, Sd2Ratio)});
+    if (OneSample())
+      AppendParameter(StandardDeviation);
+    else
+      ExtendParameterList({Sd1, ChooseInt(EstSdChoice, Sd2, Sd2Difference, Sd2Ratio)});
   } else if (dfEntry) {
     AppendParameter(StandardDeviation);
   }
   ExtendWithSampleSizes();
   // The groups option replaces the degrees of freedom when both are ticked.
-  if (EstGroupsOption == 1) AppendParameter(NoOfGroups);
-  else if (EstDfOption == 1) AppendParameter(DegreesOfFreedom);
+  if (EstGroupsOption == 1)
+    AppendParameter(NoOfGroups);
+  else if (EstDfOption == 1)
+    AppendParameter(DegreesOfFreedom);
 }
 
 bool EstimationCheck() {
@@ -281,8 +281,8 @@ void GenerateObservations(Integer d1, Integer d2, Single effect, const SimDesign
 
 void SimulatedInterval(Integer n1, Integer n2, const SimDesign& design, Single level,
                        SimWork& work) {
-  IntervalSimulate(n1, n2, work.sum1, work.sum2, work.sumsq1, work.sumsq2, design.h0,
-                   design.sd1, design.sd2, level, work.covered, work.width);
+  IntervalSimulate(n1, n2, work.sum1, work.sum2, work.sumsq1, work.sumsq2, design.h0, design.sd1,
+                   design.sd2, level, work.covered, work.width);
 }
 
 void ResetChoices() {

@@ -12,12 +12,17 @@ void NormalDistOptions() {
   if (entry == 1 && !MonteCarloSession()) OfferBoxes({0, 5});
   if (G.Procedure > 0) {
     if (TwoSamples()) {
-      if (entry == 0) OfferGroups({29, 2});
-      else OfferGroups({2});
+      if (entry == 0)
+        OfferGroups({29, 2});
+      else
+        OfferGroups({2});
     }
     return;
   }
-  if (entry == 0) NormalOptions();
-  else if (entry == 1) TOptions();
-  else SdOptions();
+  if (entry == 0)
+    NormalOptions();
+  else if (entry == 1)
+    TOptions();
+  else
+    SdOptions();
 }

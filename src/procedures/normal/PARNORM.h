@@ -19,5 +19,5 @@ void IntervalSimSetup(Single& h0, Single& sd1, Single& sd2, Single& w);
 // observations at confidence level `level`: covered is 1 when it strictly contains the true
 // value, else 0; width is its width. Without observations width is 99999 and covered is kept.
 void IntervalSimulate(Integer n1, Integer n2, Single sum1, Single sum2, Single sumsq1,
-                      Single sumsq2, Single h0, Single sd1, Single sd2, Single level,
-                      Long& covered, Single& width);
+                      Single sumsq2, Single h0, Single sd1, Single sd2, Single level, Long& covered,
+                      Single& width);

@@ -9,9 +9,9 @@
 #include "procedures/kit/FamilyKit.h"
 #include "procedures/normal/ZPOWER.h"
 #include "state/CatalogueIndex.h"
+#include "state/DIMGLOB.h"
 #include "stats/PROBDIST.h"
 #include "stats/RANDDIST.h"
-#include "state/DIMGLOB.h"
 
 Integer EffectChoice = 0;
 Integer SdChoice = 0;
@@ -29,13 +29,12 @@ bool PairedTTest() { return IsTrue(G.TestSelected) && G.TestIndex == TestPairedT
 // Two samples whose standard deviations are given separately.
 bool TwoKnownSds() { return TwoSamples() && KnownSigma(); }
 
-
 // The H0 entry and the H1 entry of a one-sample design (1 or 2 tails).
 Integer OneSampleH0Entry() { return PairedTTest() ? H0MeanOfDiff : H0Mean; }
 Integer OneSampleH1Entry() {
-  return PairedTTest() ? ChooseInt(EffectChoice, H1MeanOfDiff, H1MeanOfDiffDifference,
-                                   H1MeanOfDiffRatio)
-                       : ChooseInt(EffectChoice, H1Mean, H1MeanDifference, H1MeanRatio);
+  return PairedTTest()
+             ? ChooseInt(EffectChoice, H1MeanOfDiff, H1MeanOfDiffDifference, H1MeanOfDiffRatio)
+             : ChooseInt(EffectChoice, H1Mean, H1MeanDifference, H1MeanRatio);
 }
 
 void SetEffectEntries(const MeanPositions& p) {
@@ -64,8 +63,8 @@ void SetSdAndSizeEntries(const MeanPositions& p) {
   }
   if (TwoSamples()) {
     G.ParIndex[p.size1] = SampleSize1;
-    G.ParIndex[p.size2] = ChooseInt(G.EffectForm, SampleSize2, SampleSize2Difference,
-                                    SampleSize2Ratio);
+    G.ParIndex[p.size2] =
+        ChooseInt(G.EffectForm, SampleSize2, SampleSize2Difference, SampleSize2Ratio);
   } else {
     G.ParIndex[p.size1] = SampleSize;
   }
@@ -74,8 +73,8 @@ void SetSdAndSizeEntries(const MeanPositions& p) {
 // The pair's second member must give a value inside the first member's catalogue range.
 bool CheckPair(Integer first, Integer choice) {
   const Integer index = G.ParIndex[first];
-  return CheckSecondValue(first, Integer(first + 1), G.ParLowLimit[index],
-                          G.ParHighLimit[index], choice);
+  return CheckSecondValue(first, Integer(first + 1), G.ParLowLimit[index], G.ParHighLimit[index],
+                          choice);
 }
 
 void LimitPair(Double& lo, Double& hi, Integer first, Integer choice) {
@@ -87,8 +86,10 @@ void LimitPair(Double& lo, Double& hi, Integer first, Integer choice) {
 void LimitTestEffect(Double& lo, Double& hi, const MeanPositions& p) {
   if (!TwoSamples()) {
     // H0 cannot be solved when H1 is given as a difference from it.
-    if (G.CalcPar == 2 && EffectChoice == 1) lo = hi;
-    else LimitEffectPair(lo, hi, 2, -Unbounded, Unbounded, EffectChoice);
+    if (G.CalcPar == 2 && EffectChoice == 1)
+      lo = hi;
+    else
+      LimitEffectPair(lo, hi, 2, -Unbounded, Unbounded, EffectChoice);
   } else if (p.meanPair) {
     LimitEffectPair2(lo, hi, PositionValue(2), 2, -Unbounded, Unbounded, EffectChoice);
   } else if (G.CalcPar == 2) {
@@ -118,8 +119,10 @@ void LimitEquivalenceEffect(Double& lo, Double& hi, const MeanPositions& p) {
 void NormalOptions() {
   if (!TwoOneSided() && KnownSigma()) OfferBoxes({6});
   if (TwoSamples()) {
-    if (KnownSigma()) OfferGroups({1, 29, 2});
-    else OfferGroups({1, 2});
+    if (KnownSigma())
+      OfferGroups({1, 29, 2});
+    else
+      OfferGroups({1, 2});
   } else if (!TwoOneSided()) {
     OfferGroups({Integer(PairedTTest() ? 21 : 0)});
   }
@@ -189,8 +192,7 @@ Single RankStandardError(const MeanValues& v) {
     return static_cast<Single>(sd1 * std::sqrt(n * (n + 1) * (2 * n + 1) * Pi / 24) /
                                (n * (n - 1) / 2 + n / std::sqrt(2.0)));
   }
-  return static_cast<Single>(
-      std::sqrt((sd1 * sd1 + sd2 * sd2) * Pi * (n1 + n2 + 1) / 6 / n1 / n2));
+  return static_cast<Single>(std::sqrt((sd1 * sd1 + sd2 * sd2) * Pi * (n1 + n2 + 1) / 6 / n1 / n2));
 }
 
 bool NormalCheck() {
@@ -204,18 +206,21 @@ bool NormalCheck() {
 
 void NormalSearchInterval(Double& lo, Double& hi) {
   const MeanPositions p = MeanDesignPositions();
-  if (TwoOneSided()) LimitEquivalenceEffect(lo, hi, p);
-  else LimitTestEffect(lo, hi, p);
+  if (TwoOneSided())
+    LimitEquivalenceEffect(lo, hi, p);
+  else
+    LimitTestEffect(lo, hi, p);
   if (TwoSamples()) {
     if (TwoKnownSds()) LimitPair(lo, hi, p.sd, SdChoice);
-    if (G.CalcPar == p.size1) LimitSize1(p.size2, lo, hi);
-    else if (G.CalcPar == p.size2) LimitSize2(p.size1, lo, hi);
+    if (G.CalcPar == p.size1)
+      LimitSize1(p.size2, lo, hi);
+    else if (G.CalcPar == p.size2)
+      LimitSize2(p.size1, lo, hi);
   }
   if (TwoOneSided()) OrderLimits(2, lo, hi);
 }
 
-Double NormalPowerResidual(const Single& d, const Single& se, const Single& a1,
-                           const Single& a2) {
+Double NormalPowerResidual(const Single& d, const Single& se, const Single& a1, const Single& a2) {
   return NormalPowerResidual(ReadTestSettings(), d, se, a1, a2);
 }
 
@@ -267,8 +272,8 @@ Single SumOfObservations(Integer k, Single sd) {
 
 }  // namespace
 
-void NormalSimGenerate(Integer d1, Integer d2, Single effect, Single sd1, Single sd2,
-                       Single& sum1, Single& sum2) {
+void NormalSimGenerate(Integer d1, Integer d2, Single effect, Single sd1, Single sd2, Single& sum1,
+                       Single& sum2) {
   if (!TwoSamples()) {
     if (d1 > 0) sum1 = sum1 + SumOfObservations(d1, sd1) + d1 * effect;
     sum2 = 0;
@@ -296,8 +301,8 @@ void NormalSimPValue(Integer n1, Integer n2, Single sum1, Single sum2, Single h0
   p = NormalTestPValue(x, h0, se, lower, upper);
 }
 
-Single TailPValue(const TestSettings& s, Single x, Single h0, Single se, Single lower,
-                  Single upper, const std::function<Single(Single)>& cdf) {
+Single TailPValue(const TestSettings& s, Single x, Single h0, Single se, Single lower, Single upper,
+                  const std::function<Single(Single)>& cdf) {
   switch (s.tails) {
     case 1: {
       const Single below = cdf((x - h0) / se);
@@ -329,8 +334,8 @@ void GenerateObservations(Integer d1, Integer d2, Single effect, const SimDesign
 
 Single SimulatedPValue(Integer n1, Integer n2, const SimDesign& design, const SimWork& work) {
   Single p = 0;
-  NormalSimPValue(n1, n2, work.sum1, work.sum2, design.h0, design.lower, design.upper,
-                  design.sd1, design.sd2, p);
+  NormalSimPValue(n1, n2, work.sum1, work.sum2, design.h0, design.lower, design.upper, design.sd1,
+                  design.sd2, p);
   return p;
 }
 

@@ -50,12 +50,12 @@ MeanPositions MeanDesignPositions();
 
 // The design's values with their entries resolved (single precision working values).
 struct MeanValues {
-  Single h0 = 0;               // H0 mean or difference; the left limit for equivalence
-  Single h1 = 0;               // H1 mean or difference of means
-  Single lower = 0, upper = 0; // equivalence limits (0 otherwise)
-  Single sd1 = 0, sd2 = 0;     // sd2 equals sd1 unless two known standard deviations
-  Single n1 = 0, n2 = 0;       // n2 is 0 for one sample
-  bool two = false;            // two samples
+  Single h0 = 0;                // H0 mean or difference; the left limit for equivalence
+  Single h1 = 0;                // H1 mean or difference of means
+  Single lower = 0, upper = 0;  // equivalence limits (0 otherwise)
+  Single sd1 = 0, sd2 = 0;      // sd2 equals sd1 unless two known standard deviations
+  Single n1 = 0, n2 = 0;        // n2 is 0 for one sample
+  bool two = false;             // two samples
 };
 MeanValues ReadMeanValues();
 
@@ -68,19 +68,18 @@ Single RankStandardError(const MeanValues& v);
 Double NormalPowerResidual(const TestSettings& s, const MeanValues& v, Single se);
 
 // ---- Simulation of a z test with interim analyses.
-void NormalSimSetup(Single& h0, Single& h1, Single& lower, Single& upper, Single& sd1,
-                    Single& sd2);
+void NormalSimSetup(Single& h0, Single& h1, Single& lower, Single& upper, Single& sd1, Single& sd2);
 // Adds d1 and d2 new observations to the running sums (one deviate per sample: the sum of k
 // normal observations is itself normal).
-void NormalSimGenerate(Integer d1, Integer d2, Single effect, Single sd1, Single sd2,
-                       Single& sum1, Single& sum2);
+void NormalSimGenerate(Integer d1, Integer d2, Single effect, Single sd1, Single sd2, Single& sum1,
+                       Single& sum2);
 void NormalSimPValue(Integer n1, Integer n2, Single sum1, Single sum2, Single h0, Single lower,
                      Single upper, Single sd1, Single sd2, Single& p);
 Single NormalTestPValue(Single x, Single h0, Single se, Single lower, Single upper);
 
 // p-value of an observed mean (difference) x by the tails of s, with cdf the distribution
 // function of the standardised statistic.
-Single TailPValue(const TestSettings& s, Single x, Single h0, Single se, Single lower,
-                  Single upper, const std::function<Single(Single)>& cdf);
+Single TailPValue(const TestSettings& s, Single x, Single h0, Single se, Single lower, Single upper,
+                  const std::function<Single(Single)>& cdf);
 // G.XValues(1 To count) filled with standard normal deviates.
 void DrawNormalDeviates(Integer count);

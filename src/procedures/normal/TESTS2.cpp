@@ -139,19 +139,24 @@ void SdParameters() {
   SetParameterList({SignificanceLevel, Power});
   if (TwoOneSided()) ExtendParameterList({LeftRatioLimit, RightRatioLimit});
   if (OneSample()) {
-    if (TwoOneSided()) ExtendParameterList({H1Sd, SampleSize});
-    else ExtendParameterList({H0Sd, ChooseInt(g, H1Sd, H1SdDifference, H1SdRatio), SampleSize});
+    if (TwoOneSided())
+      ExtendParameterList({H1Sd, SampleSize});
+    else
+      ExtendParameterList({H0Sd, ChooseInt(g, H1Sd, H1SdDifference, H1SdRatio), SampleSize});
     return;
   }
   if (!TwoOneSided()) AppendParameter(H0SdRatio);
-  if (RatioGiven()) AppendParameter(H1SdRatio2);
-  else ExtendParameterList({H1Sd1, ChooseInt(g, H1Sd2, H1SdRatio2, H1SdRatio2)});
+  if (RatioGiven())
+    AppendParameter(H1SdRatio2);
+  else
+    ExtendParameterList({H1Sd1, ChooseInt(g, H1Sd2, H1SdRatio2, H1SdRatio2)});
   AppendTwoSampleSizes();
 }
 
 bool ScaleDesignCheck(Integer choice, Integer size1) {
   if (TwoSamples()) {
-    if (!CheckSecondValue(size1, size1 + 1, PositionLow(size1), PositionHigh(size1), G.EffectForm)) return false;
+    if (!CheckSecondValue(size1, size1 + 1, PositionLow(size1), PositionHigh(size1), G.EffectForm))
+      return false;
   } else if (!TwoOneSided()) {
     if (!CheckSecondValue(2, 3, PositionLow(2), PositionHigh(2), choice)) return false;
   }

@@ -8,8 +8,8 @@
 #include "procedures/kit/FamilyKit.h"
 #include "procedures/normal/TESTNOR.h"
 #include "state/CatalogueIndex.h"
-#include "stats/PROBDIST.h"
 #include "state/DIMGLOB.h"
+#include "stats/PROBDIST.h"
 
 Integer DfOption = 0;
 Integer GroupsOption = 0;
@@ -22,16 +22,15 @@ Integer OptionPosition() { return Integer(MeanDesignPositions().last + 1); }
 // The degrees of freedom of the design, with the value of a ticked option read from its
 // position.
 Single ReadDegreesOfFreedom(const MeanValues& v) {
-  const Single option = DfOption == 1 || GroupsOption == 1
-                            ? static_cast<Single>(G.ParValues[OptionPosition()])
-                            : 0;
+  const Single option =
+      DfOption == 1 || GroupsOption == 1 ? static_cast<Single>(G.ParValues[OptionPosition()]) : 0;
   return TDegreesOfFreedom(v, DfOption, GroupsOption, option);
 }
 
 }  // namespace
 
 Single TDegreesOfFreedom(const MeanValues& v, Integer dfOption, Integer groupsOption,
-                        Single option) {
+                         Single option) {
   const bool two = v.two;
   Single df = two ? v.n1 + v.n2 - 2 : v.n1 - 1;
   if (dfOption == 1) df = option;

@@ -63,9 +63,9 @@ Single SimulatedFisherPValue(Integer n1, Integer n2, const SimDesign&, const Sim
 void FisherParameters() {
   Proportion2Choice = ChoiceOfGroup(0);
   G.EffectForm = ChoiceOfGroup(1);
-  SetParameterList({SignificanceLevel, Power, H1Proportion1,
-                    ChooseInt(Proportion2Choice, H1Proportion2, H1Proportion2Difference,
-                              H1Proportion2Ratio)});
+  SetParameterList(
+      {SignificanceLevel, Power, H1Proportion1,
+       ChooseInt(Proportion2Choice, H1Proportion2, H1Proportion2Difference, H1Proportion2Ratio)});
   AppendTwoSampleSizes();
 }
 
@@ -79,8 +79,10 @@ bool FisherCheck() {
 void FisherSearchInterval(Double& lo, Double& hi) {
   LimitEffectPair(lo, hi, Proportion1Pos, G.ParLowLimit[H1Proportion1],
                   G.ParHighLimit[H1Proportion1], Proportion2Choice);
-  if (G.CalcPar == Size1Pos) LimitSize1(Size2Pos, lo, hi);
-  else if (G.CalcPar == Size2Pos) LimitSize2(Size1Pos, lo, hi);
+  if (G.CalcPar == Size1Pos)
+    LimitSize1(Size2Pos, lo, hi);
+  else if (G.CalcPar == Size2Pos)
+    LimitSize2(Size1Pos, lo, hi);
 }
 
 TwoProportions ReadTwoProportions() {

@@ -24,7 +24,6 @@ TwoProportions ReadTwoProportions();
 // corrected) minus the required power.
 Double TwoProportionResidual(const TestSettings& s, const TwoProportions& v, bool corrected);
 
-
 // ---- Simulation (shared with the chi-square test): counts of successes of samples 1 and 2 in
 // SimWork's sum1 and sum2. The set-up gives H0 the effect 0 and H1 the effect 1, so the
 // hypothesis reaches the generator as its effect; under H0 both samples have the pooled

@@ -37,10 +37,10 @@ PairedProportions ReadPairs() {
 void McNemarParameters() {
   Proportion2Choice = ChoiceOfGroup(0);
   DiagonalChoice = ChoiceOfGroup(1);
-  SetParameterList({SignificanceLevel, Power, H1Proportion1,
-                    ChooseInt(Proportion2Choice, H1Proportion2, H1Proportion2Difference,
-                              H1Proportion2Ratio),
-                    DiagonalChoice == 0 ? H1Proportion11 : H1Prop10Plus01, PairCount});
+  SetParameterList(
+      {SignificanceLevel, Power, H1Proportion1,
+       ChooseInt(Proportion2Choice, H1Proportion2, H1Proportion2Difference, H1Proportion2Ratio),
+       DiagonalChoice == 0 ? H1Proportion11 : H1Prop10Plus01, PairCount});
 }
 
 // The range of the entry at 4 that keeps the four cell probabilities non-negative.
@@ -87,9 +87,12 @@ void KeepCellsNonNegative(Double& lo, Double& hi) {
   x = saved;
   for (int i = 0; i < 4; ++i) {
     const Double a = at1[i] - at0[i], b = at0[i];
-    if (a > 0) lo = MaxDbl(lo, -b / a);
-    else if (a < 0) hi = MinDbl(hi, -b / a);
-    else if (b < 0) lo = hi;
+    if (a > 0)
+      lo = MaxDbl(lo, -b / a);
+    else if (a < 0)
+      hi = MinDbl(hi, -b / a);
+    else if (b < 0)
+      lo = hi;
   }
 }
 
@@ -144,8 +147,7 @@ void McNemarSimSetup(SimDesign& design) {
   design.h1 = 1;
 }
 
-void McNemarSimGenerate(Integer d1, Integer, Single hypothesis, const SimDesign&,
-                        SimWork& work) {
+void McNemarSimGenerate(Integer d1, Integer, Single hypothesis, const SimDesign&, SimWork& work) {
   const Double* cell = SimCell[hypothesis > 0.5f ? 1 : 0];
   const Long b = BinomialRandom(d1, cell[0]);
   const Double rest = 1 - cell[0];

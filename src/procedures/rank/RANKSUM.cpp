@@ -32,8 +32,7 @@ void RankSumParameters() {
   if (Ordered) {
     CategoryChoice = ChoiceOfGroup(1);
     SetParameterList({SignificanceLevel, Power, H1OddsRatio,
-                      CategoryChoice == 0 ? SumOfAverageProportionsCubed
-                                          : NumberOfCategories});
+                      CategoryChoice == 0 ? SumOfAverageProportionsCubed : NumberOfCategories});
   } else {
     SetParameterList({SignificanceLevel, Power, H1ProbSample2AboveSample1});
   }
@@ -46,9 +45,12 @@ bool RankSumCheck() {
 }
 
 void RankSumSearchInterval(Double& lo, Double& hi) {
-  if (G.CalcPar == EffectPos) LimitByH0(lo, hi, Ordered ? 1 : 0.5);
-  else if (G.CalcPar == Size1Pos()) LimitSize1(Size2Pos(), lo, hi);
-  else if (G.CalcPar == Size2Pos()) LimitSize2(Size1Pos(), lo, hi);
+  if (G.CalcPar == EffectPos)
+    LimitByH0(lo, hi, Ordered ? 1 : 0.5);
+  else if (G.CalcPar == Size1Pos())
+    LimitSize1(Size2Pos(), lo, hi);
+  else if (G.CalcPar == Size2Pos())
+    LimitSize2(Size1Pos(), lo, hi);
 }
 
 Double RankSumResidual() {

@@ -95,8 +95,10 @@ Double CrossingInPiece(const PoissonExactTest& t, const Region& region, Double r
   if (t.tails == 1 && !t.leftTail) return GammaQuantile(required, region.up) / t.r1;
   for (int i = 0; i < 200 && v - u > 1e-12 * v; ++i) {
     const Double mid = (u + v) / 2;
-    if (RegionPower(t, region, t.r1 * mid) >= required) v = mid;
-    else u = mid;
+    if (RegionPower(t, region, t.r1 * mid) >= required)
+      v = mid;
+    else
+      u = mid;
   }
   return v;
 }
@@ -224,17 +226,16 @@ namespace {
 using namespace cat;
 
 constexpr Integer H0HazardRate = 63, H0HazardRateDifference = 64, H1HazardRate = 81,
-                  H1HazardRateDifference = 43, H1HazardRateRatio = 44,
-                  HazardLeftLimit = 75, HazardRightLimit = 76, HazardDifferenceLeftLimit = 77,
-                  HazardDifferenceRightLimit = 78,
-                  H0PoissonMean = 161, H1PoissonMean = 162, PoissonSampleSize = 163,
-                  PoissonSampleSize1 = 164, PoissonSampleSize2 = 165, MeanLeftLimit = 166,
-                  MeanRightLimit = 167, H1PoissonMean1 = 168, H1PoissonMean2 = 169,
-                  StudyTime = 170, StudyTime1 = 171, StudyTime2 = 172,
+                  H1HazardRateDifference = 43, H1HazardRateRatio = 44, HazardLeftLimit = 75,
+                  HazardRightLimit = 76, HazardDifferenceLeftLimit = 77,
+                  HazardDifferenceRightLimit = 78, H0PoissonMean = 161, H1PoissonMean = 162,
+                  PoissonSampleSize = 163, PoissonSampleSize1 = 164, PoissonSampleSize2 = 165,
+                  MeanLeftLimit = 166, MeanRightLimit = 167, H1PoissonMean1 = 168,
+                  H1PoissonMean2 = 169, StudyTime = 170, StudyTime1 = 171, StudyTime2 = 172,
                   StudyTime2Difference = 173, StudyTime2Ratio = 174, PoissonMean = 175,
                   PoissonMean1 = 176, PoissonMean2 = 177, PoissonMean2Difference = 178,
-                  PoissonMean2Ratio = 179, HazardRate = 180, HazardRate1 = 181,
-                  HazardRate2 = 182, HazardRate2Difference = 183, HazardRate2Ratio = 184;
+                  PoissonMean2Ratio = 179, HazardRate = 180, HazardRate1 = 181, HazardRate2 = 182,
+                  HazardRate2Difference = 183, HazardRate2Ratio = 184;
 
 Integer RateChoice = 0;  // group 0 or 4 (one sample), 1 or 5 (two samples)
 
@@ -293,11 +294,12 @@ PoissonExactTest ExactTestOf(const TestSettings& s, const RateValues& v) {
 Double ExactExposure(Double x) { return HazardRates() ? x : ExactCount(x); }
 
 Double OneSamplePower(const TestSettings& s, const RateValues& v) {
-  if (Method() == CountMethod::Exact) return PoissonExactPower(ExactTestOf(s, v), ExactExposure(v.x1));
+  if (Method() == CountMethod::Exact)
+    return PoissonExactPower(ExactTestOf(s, v), ExactExposure(v.x1));
   const Double x = v.x1, c = Correction(v), s1 = RateSE(v.r1, x);
   if (s.tails == 3)
-    return ZPowerEquiv(s, v.r1 - v.lower, v.upper - v.r1, c, RateSE(v.lower, x),
-                       RateSE(v.upper, x), s1);
+    return ZPowerEquiv(s, v.r1 - v.lower, v.upper - v.r1, c, RateSE(v.lower, x), RateSE(v.upper, x),
+                       s1);
   return ZPowerSE(s, v.r1 - v.r0, c, RateSE(v.r0, x), s1);
 }
 
@@ -337,27 +339,27 @@ void TestParameters() {
                            hazard ? HazardDifferenceRightLimit : RightLimit});
     else
       AppendParameter(hazard ? H0HazardRateDifference : H0Difference);
-    ExtendParameterList(
-        {hazard ? H1HazardRate1 : H1PoissonMean1,
-         hazard ? RateEntry(H1HazardRate2, H1HazardRate2Difference, H1HazardRate2Ratio)
-                : RateEntry(H1PoissonMean2, H1Difference, H1Mean2Ratio)});
+    ExtendParameterList({hazard ? H1HazardRate1 : H1PoissonMean1,
+                         hazard
+                             ? RateEntry(H1HazardRate2, H1HazardRate2Difference, H1HazardRate2Ratio)
+                             : RateEntry(H1PoissonMean2, H1Difference, H1Mean2Ratio)});
   }
 }
 
 void EstimationParameters() {
   const bool interval = G.Procedure == 2;
-  SetParameterList({interval ? ConfidenceLevel : ErrorLevel,
-                    interval ? IntervalWidth
-                             : (G.NoOfTails == 1 ? UpperAbsoluteError : AbsoluteError)});
+  SetParameterList(
+      {interval ? ConfidenceLevel : ErrorLevel,
+       interval ? IntervalWidth : (G.NoOfTails == 1 ? UpperAbsoluteError : AbsoluteError)});
   const bool hazard = HazardRates();
   if (!Pairs()) {
     AppendParameter(hazard ? HazardRate : PoissonMean);
     return;
   }
-  ExtendParameterList(
-      {hazard ? HazardRate1 : PoissonMean1,
-       hazard ? RateEntry(HazardRate2, HazardRate2Difference, HazardRate2Ratio)
-              : RateEntry(PoissonMean2, PoissonMean2Difference, PoissonMean2Ratio)});
+  ExtendParameterList({hazard ? HazardRate1 : PoissonMean1,
+                       hazard
+                           ? RateEntry(HazardRate2, HazardRate2Difference, HazardRate2Ratio)
+                           : RateEntry(PoissonMean2, PoissonMean2Difference, PoissonMean2Ratio)});
 }
 
 void ExposureParameters() {
@@ -368,19 +370,23 @@ void ExposureParameters() {
   }
   ExtendParameterList(
       {hazard ? StudyTime1 : PoissonSampleSize1,
-       hazard ? ChooseInt(G.EffectForm, StudyTime2, StudyTime2Difference, StudyTime2Ratio)
-              : ChooseInt(G.EffectForm, PoissonSampleSize2, SampleSize2Difference,
-                          SampleSize2Ratio)});
+       hazard
+           ? ChooseInt(G.EffectForm, StudyTime2, StudyTime2Difference, StudyTime2Ratio)
+           : ChooseInt(G.EffectForm, PoissonSampleSize2, SampleSize2Difference, SampleSize2Ratio)});
 }
 
 void PoissonParameters() {
-  if (HazardRates()) G.ProcText = Pairs() ? "Hazard Rate2 - Hazard Rate1" : "Hazard Rate";
-  else G.ProcText = Pairs() ? "Mean2 - Mean1" : "Mean";
+  if (HazardRates())
+    G.ProcText = Pairs() ? "Hazard Rate2 - Hazard Rate1" : "Hazard Rate";
+  else
+    G.ProcText = Pairs() ? "Mean2 - Mean1" : "Mean";
   const bool rateGroup = Pairs() || (Test() && !Equivalence());
   RateChoice = rateGroup ? ChoiceOfGroup(0) : 0;
   if (Pairs()) G.EffectForm = ChoiceOfGroup(1);
-  if (Test()) TestParameters();
-  else EstimationParameters();
+  if (Test())
+    TestParameters();
+  else
+    EstimationParameters();
   ExposureParameters();
 }
 
@@ -448,8 +454,10 @@ void ExactInterval(Double& lo, Double& hi) {
     return;
   }
   const Double answer = PoissonExactExposure(t, s.power, lo, hi);
-  if (answer < 0) lo = hi;
-  else SetDirectAnswer(answer, lo, hi);
+  if (answer < 0)
+    lo = hi;
+  else
+    SetDirectAnswer(answer, lo, hi);
 }
 
 void PoissonSearchInterval(Double& lo, Double& hi) {

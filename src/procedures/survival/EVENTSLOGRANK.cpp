@@ -24,10 +24,13 @@ void EventsLogRankParameters() {
   ByEvents = BoxTicked(0);
   Proportion2Choice = ChoiceOfGroup(0);
   if (!ByEvents) G.EffectForm = ChoiceOfGroup(1);
-  SetParameterList({SignificanceLevel, Power, H1Proportion1,
-                    ChooseInt(Proportion2Choice, H1Proportion2, H1Proportion2Difference, H1Proportion2Ratio)});
-  if (ByEvents) AppendParameter(TotalNoOfEvents);
-  else AppendTwoSampleSizes();
+  SetParameterList(
+      {SignificanceLevel, Power, H1Proportion1,
+       ChooseInt(Proportion2Choice, H1Proportion2, H1Proportion2Difference, H1Proportion2Ratio)});
+  if (ByEvents)
+    AppendParameter(TotalNoOfEvents);
+  else
+    AppendTwoSampleSizes();
 }
 
 bool EventsLogRankCheck() {
@@ -38,11 +41,13 @@ bool EventsLogRankCheck() {
 }
 
 void EventsLogRankSearchInterval(Double& lo, Double& hi) {
-  LimitEffectPair(lo, hi, Proportion1Pos, G.ParLowLimit[H1Proportion1], G.ParHighLimit[H1Proportion1],
-                  Proportion2Choice);
+  LimitEffectPair(lo, hi, Proportion1Pos, G.ParLowLimit[H1Proportion1],
+                  G.ParHighLimit[H1Proportion1], Proportion2Choice);
   if (ByEvents) return;
-  if (G.CalcPar == Size1Pos) LimitSize1(Size2Pos, lo, hi);
-  else if (G.CalcPar == Size2Pos) LimitSize2(Size1Pos, lo, hi);
+  if (G.CalcPar == Size1Pos)
+    LimitSize1(Size2Pos, lo, hi);
+  else if (G.CalcPar == Size2Pos)
+    LimitSize2(Size1Pos, lo, hi);
 }
 
 // The expected log-rank statistic for d events with n2/n1 = phi and hazard ratio theta.

@@ -17,8 +17,8 @@ namespace {
 
 using namespace cat;
 
-constexpr Integer HazardPos = 2, RecruitingPos = 4, StudyTimePos = 5, IntervalPos = 6,
-                  Size1Pos = 7, Size2Pos = 8;
+constexpr Integer HazardPos = 2, RecruitingPos = 4, StudyTimePos = 5, IntervalPos = 6, Size1Pos = 7,
+                  Size2Pos = 8;
 constexpr Double MostIntervals = 5000;
 
 bool Incidence = false;
@@ -29,11 +29,13 @@ void LifeTableParameters() {
   HazardChoice = ChoiceOfGroup(0);
   G.EffectForm = ChoiceOfGroup(1);
   if (Incidence)
-    SetParameterList({SignificanceLevel, Power, H1Incidence1,
-                      ChooseInt(HazardChoice, H1Incidence2, H1Incidence2Difference, H1Incidence2Ratio)});
+    SetParameterList(
+        {SignificanceLevel, Power, H1Incidence1,
+         ChooseInt(HazardChoice, H1Incidence2, H1Incidence2Difference, H1Incidence2Ratio)});
   else
-    SetParameterList({SignificanceLevel, Power, H1HazardRate1,
-                      ChooseInt(HazardChoice, H1HazardRate2, H1HazardRate2Difference, H1HazardRate2Ratio)});
+    SetParameterList(
+        {SignificanceLevel, Power, H1HazardRate1,
+         ChooseInt(HazardChoice, H1HazardRate2, H1HazardRate2Difference, H1HazardRate2Ratio)});
   ExtendParameterList({RecruitingTime, TotalStudyTime, TimeIntervalLength});
   AppendTwoSampleSizes();
 }
@@ -42,15 +44,18 @@ bool LifeTableCheck() {
   return CheckSecondValue(HazardPos, HazardPos + 1, PositionLow(HazardPos), PositionHigh(HazardPos),
                           HazardChoice) &&
          (MonteCarloSession() || CheckNotAbove(RecruitingPos, StudyTimePos)) &&
-         CheckDerived(IntervalPos, PositionValue(StudyTimePos) / MostIntervals, 99999, {StudyTimePos}) &&
-         CheckSecondValue(Size1Pos, Size2Pos, G.ParLowLimit[SampleSize1], G.ParHighLimit[SampleSize1],
-                          G.EffectForm);
+         CheckDerived(IntervalPos, PositionValue(StudyTimePos) / MostIntervals, 99999,
+                      {StudyTimePos}) &&
+         CheckSecondValue(Size1Pos, Size2Pos, G.ParLowLimit[SampleSize1],
+                          G.ParHighLimit[SampleSize1], G.EffectForm);
 }
 
 void LifeTableSearchInterval(Double& lo, Double& hi) {
   switch (G.CalcPar) {
-    case HazardPos: case HazardPos + 1:
-      LimitEffectPair(lo, hi, HazardPos, PositionLow(HazardPos), PositionHigh(HazardPos), HazardChoice);
+    case HazardPos:
+    case HazardPos + 1:
+      LimitEffectPair(lo, hi, HazardPos, PositionLow(HazardPos), PositionHigh(HazardPos),
+                      HazardChoice);
       break;
     case RecruitingPos: hi = std::fmin(hi, PositionValue(StudyTimePos)); break;
     case StudyTimePos:

@@ -34,16 +34,18 @@ void LogRankParameters() {
   LossChoice = ChoiceOfGroup(1);
   G.EffectForm = ChoiceOfGroup(2);
   if (Incidence) {
-    SetParameterList({SignificanceLevel, Power, H1Incidence1,
-                      ChooseInt(HazardChoice, H1Incidence2, H1Incidence2Difference, H1Incidence2Ratio),
-                      LossIncidence1,
-                      ChooseInt(LossChoice, LossIncidence2, LossIncidence2Difference, LossIncidence2Ratio),
-                      RecruitingTime, TotalStudyTime, TimeIntervalLength, RecruitingRate});
+    SetParameterList(
+        {SignificanceLevel, Power, H1Incidence1,
+         ChooseInt(HazardChoice, H1Incidence2, H1Incidence2Difference, H1Incidence2Ratio),
+         LossIncidence1,
+         ChooseInt(LossChoice, LossIncidence2, LossIncidence2Difference, LossIncidence2Ratio),
+         RecruitingTime, TotalStudyTime, TimeIntervalLength, RecruitingRate});
   } else {
-    SetParameterList({SignificanceLevel, Power, H1HazardRate1,
-                      ChooseInt(HazardChoice, H1HazardRate2, H1HazardRate2Difference, H1HazardRate2Ratio),
-                      LossRate1, ChooseInt(LossChoice, LossRate2, LossRate2Difference, LossRate2Ratio),
-                      RecruitingTime, TotalStudyTime, RecruitingRate});
+    SetParameterList(
+        {SignificanceLevel, Power, H1HazardRate1,
+         ChooseInt(HazardChoice, H1HazardRate2, H1HazardRate2Difference, H1HazardRate2Ratio),
+         LossRate1, ChooseInt(LossChoice, LossRate2, LossRate2Difference, LossRate2Ratio),
+         RecruitingTime, TotalStudyTime, RecruitingRate});
   }
   AppendTwoSampleSizes();
 }
@@ -51,7 +53,8 @@ void LogRankParameters() {
 bool LogRankCheck() {
   return CheckSecondValue(HazardPos, HazardPos + 1, PositionLow(HazardPos), PositionHigh(HazardPos),
                           HazardChoice) &&
-         CheckSecondValue(LossPos, LossPos + 1, PositionLow(LossPos), PositionHigh(LossPos), LossChoice) &&
+         CheckSecondValue(LossPos, LossPos + 1, PositionLow(LossPos), PositionHigh(LossPos),
+                          LossChoice) &&
          (MonteCarloSession() || CheckNotAbove(RecruitingPos, StudyTimePos)) &&
          CheckSecondValue(Size1Pos(), Size2Pos(), G.ParLowLimit[SampleSize1],
                           G.ParHighLimit[SampleSize1], G.EffectForm);
@@ -60,13 +63,18 @@ bool LogRankCheck() {
 void LogRankSearchInterval(Double& lo, Double& hi) {
   const Integer p = G.CalcPar;
   if (p == HazardPos || p == HazardPos + 1)
-    LimitEffectPair(lo, hi, HazardPos, PositionLow(HazardPos), PositionHigh(HazardPos), HazardChoice);
+    LimitEffectPair(lo, hi, HazardPos, PositionLow(HazardPos), PositionHigh(HazardPos),
+                    HazardChoice);
   else if (p == LossPos || p == LossPos + 1)
     LimitSecondValue(lo, hi, LossPos, PositionLow(LossPos), PositionHigh(LossPos), LossChoice);
-  else if (p == RecruitingPos) hi = std::fmin(hi, PositionValue(StudyTimePos));
-  else if (p == StudyTimePos) lo = std::fmax(lo, PositionValue(RecruitingPos));
-  else if (p == Size1Pos()) LimitSize1(Size2Pos(), lo, hi);
-  else if (p == Size2Pos()) LimitSize2(Size1Pos(), lo, hi);
+  else if (p == RecruitingPos)
+    hi = std::fmin(hi, PositionValue(StudyTimePos));
+  else if (p == StudyTimePos)
+    lo = std::fmax(lo, PositionValue(RecruitingPos));
+  else if (p == Size1Pos())
+    LimitSize1(Size2Pos(), lo, hi);
+  else if (p == Size2Pos())
+    LimitSize2(Size1Pos(), lo, hi);
 }
 
 // The design's values with the rates as hazards.
@@ -111,9 +119,12 @@ Double FollowUpFactor(Double a, Double R, Double gamma) {
   }
   const Double b = a - gamma;
   Double I;
-  if (b == 0) I = R * std::exp(-a * R);
-  else if (b * R <= 1) I = std::exp(-a * R) * std::expm1(b * R) / b;
-  else I = (std::exp(-gamma * R) - std::exp(-a * R)) / b;
+  if (b == 0)
+    I = R * std::exp(-a * R);
+  else if (b * R <= 1)
+    I = std::exp(-a * R) * std::expm1(b * R) / b;
+  else
+    I = (std::exp(-gamma * R) - std::exp(-a * R)) / b;
   return gamma / OneMinusExp(gamma * R) * I;
 }
 

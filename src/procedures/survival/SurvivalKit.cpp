@@ -18,9 +18,7 @@ constexpr Double Never = std::numeric_limits<Double>::infinity();
 
 SurvivalSimDesign CurrentSimulation;
 
-Double ExponentialTime(Double hazard) {
-  return hazard > 0 ? ExponentialRandom() / hazard : Never;
-}
+Double ExponentialTime(Double hazard) { return hazard > 0 ? ExponentialRandom() / hazard : Never; }
 
 Single NormalPValue(Double score, Double variance) {
   if (!(variance > 0)) return 1;
@@ -107,7 +105,8 @@ Single LogRankPValue(const FollowUp& f) {
   const std::size_t n = f.time.size();
   std::vector<std::size_t> order(n);
   std::iota(order.begin(), order.end(), std::size_t{0});
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return f.time[a] < f.time[b]; });
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return f.time[a] < f.time[b]; });
   Double atRisk[2] = {0, 0};
   for (char second : f.secondSample) ++atRisk[second ? 1 : 0];
   Score s;

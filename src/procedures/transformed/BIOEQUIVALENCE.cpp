@@ -8,10 +8,10 @@
 #include "procedures/kit/Family.h"
 #include "procedures/kit/FamilyKit.h"
 #include "procedures/kit/ParameterList.h"
-#include "state/CatalogueIndex.h"
-#include "state/DIMGLOB.h"
 #include "procedures/normal/TESTNOR.h"
 #include "procedures/normal/TESTSTUD.h"
+#include "state/CatalogueIndex.h"
+#include "state/DIMGLOB.h"
 #include "stats/PROBDIST2.h"
 
 namespace {
@@ -36,10 +36,11 @@ void BioequivalenceParameters() {
   RatioChoice = ChoiceOfGroup(0);
   SpreadChoice = ChoiceOfGroup(1);
   SetParameterList({SignificanceLevel, Power, LeftMedianRatioLimit, RightMedianRatioLimit});
-  if (RatioGiven()) AppendParameter(H1MedianRatio2);
-  else ExtendParameterList({H1Median1, H1Median2});
-  ExtendParameterList({SpreadChoice == 1 ? CoefficientOfVariation : ResidualSdLog,
-                       SampleSize});
+  if (RatioGiven())
+    AppendParameter(H1MedianRatio2);
+  else
+    ExtendParameterList({H1Median1, H1Median2});
+  ExtendParameterList({SpreadChoice == 1 ? CoefficientOfVariation : ResidualSdLog, SampleSize});
 }
 
 TostDesign ReadTostDesign() {

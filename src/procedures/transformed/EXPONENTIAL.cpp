@@ -83,10 +83,11 @@ Double LocationPowerResidual(const TestSettings& s, const LocationValues& v) {
 void LocationTestParameters() {
   LocationChoice = TwoOneSided() ? Integer(0) : ChoiceOfGroup(0);
   SetParameterList({SignificanceLevel, Power});
-  if (TwoOneSided()) ExtendParameterList({LeftLocationLimit, RightLocationLimit, H1Location});
+  if (TwoOneSided())
+    ExtendParameterList({LeftLocationLimit, RightLocationLimit, H1Location});
   else
-    ExtendParameterList({H0Location, ChooseInt(LocationChoice, H1Location, H1LocationDifference,
-                                               H1LocationRatio)});
+    ExtendParameterList(
+        {H0Location, ChooseInt(LocationChoice, H1Location, H1LocationDifference, H1LocationRatio)});
   ExtendParameterList({Scale, SampleSize});
 }
 
@@ -95,8 +96,10 @@ bool LocationTestCheck() { return !TwoOneSided() || CheckOrder(3); }
 void LocationTestSearchInterval(Double& lo, Double& hi) {
   if (!TwoOneSided()) {
     // The power depends on H1 - H0 only.
-    if (G.CalcPar == 2 && LocationChoice == 1) lo = hi;
-    else LimitEffectPair(lo, hi, 2, -Unbounded, Unbounded, LocationChoice);
+    if (G.CalcPar == 2 && LocationChoice == 1)
+      lo = hi;
+    else
+      LimitEffectPair(lo, hi, 2, -Unbounded, Unbounded, LocationChoice);
     return;
   }
   // The equivalence power rises up to the point where the left test starts to reject surely
@@ -115,10 +118,10 @@ Double LocationTestResidual() {
 // Interval [X(1) - theta ln(1/alpha)/n, X(1)]; estimate X(1) - theta/n, whose error e has
 // P(|error| <= e) = exp(-max(0, 1 - k)) - exp(-(1 + k)), k = n e / theta.
 void LocationEstimationParameters() {
-  if (ConfidenceInterval()) SetParameterList({ConfidenceLevel, IntervalWidth});
+  if (ConfidenceInterval())
+    SetParameterList({ConfidenceLevel, IntervalWidth});
   else
-    SetParameterList(
-        {ErrorLevel, Integer(G.NoOfTails == 1 ? UpperAbsoluteError : AbsoluteError)});
+    SetParameterList({ErrorLevel, Integer(G.NoOfTails == 1 ? UpperAbsoluteError : AbsoluteError)});
   ExtendParameterList({Scale, SampleSize});
 }
 
@@ -146,8 +149,7 @@ void SetUpLocationSimulation(SimDesign& d) {
 
 Single ExponentialRandom() { return Single(-std::log(Double(UniformRandom()) + 1e-10)); }
 
-void GenerateMinimum(Integer d1, Integer, Single location, const SimDesign& design,
-                     SimWork& work) {
+void GenerateMinimum(Integer d1, Integer, Single location, const SimDesign& design, SimWork& work) {
   if (d1 <= 0) return;
   const Single least = location + design.sd1 * ExponentialRandom() / Single(d1);
   work.minimum1 = work.drawn == 0 ? least : MinSng(work.minimum1, least);
@@ -251,8 +253,10 @@ void ScaleEstimationParameters() {
     SetParameterList({ConfidenceLevel, WidthProbability, RelativeIntervalWidth});
   else
     SetParameterList({ErrorLevel, Integer(G.NoOfTails == 1 ? UpperRelativeError : RelativeError)});
-  if (TwoSamples()) AppendTwoSampleSizes();
-  else AppendParameter(SampleSize);
+  if (TwoSamples())
+    AppendTwoSampleSizes();
+  else
+    AppendParameter(SampleSize);
 }
 
 Integer EstimationSizePosition() { return TwoSamples() ? G.LastPar - 1 : G.LastPar; }
@@ -260,8 +264,7 @@ Integer EstimationSizePosition() { return TwoSamples() ? G.LastPar - 1 : G.LastP
 bool ScaleEstimationCheck() {
   if (!TwoSamples()) return true;
   const Integer size1 = EstimationSizePosition();
-  return CheckSecondValue(size1, size1 + 1, PositionLow(size1), PositionHigh(size1),
-                          G.EffectForm);
+  return CheckSecondValue(size1, size1 + 1, PositionLow(size1), PositionHigh(size1), G.EffectForm);
 }
 
 void ScaleEstimationSearchInterval(Double& lo, Double& hi) {

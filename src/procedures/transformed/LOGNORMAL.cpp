@@ -63,23 +63,32 @@ void TestParameters() {
 
   SetParameterList({SignificanceLevel, Power});
   if (OneSample()) {
-    if (TwoOneSided()) ExtendParameterList({LeftMedianLimit, RightMedianLimit, H1Median});
+    if (TwoOneSided())
+      ExtendParameterList({LeftMedianLimit, RightMedianLimit, H1Median});
     else
       ExtendParameterList(
           {H0Median, ChooseInt(MedianChoice, H1Median, H1MedianDifference, H1MedianRatio)});
     ExtendParameterList({Shape, SampleSize});
   } else {
-    if (TwoOneSided()) ExtendParameterList({LeftMedianRatioLimit, RightMedianRatioLimit});
-    else AppendParameter(H0MedianRatio);
-    if (MedianChoice == 1) AppendParameter(H1MedianRatio2);
-    else ExtendParameterList({H1Median1, H1Median2});
-    if (KnownShape()) ExtendParameterList({Shape1, Shape2});
-    else AppendParameter(Shape);
+    if (TwoOneSided())
+      ExtendParameterList({LeftMedianRatioLimit, RightMedianRatioLimit});
+    else
+      AppendParameter(H0MedianRatio);
+    if (MedianChoice == 1)
+      AppendParameter(H1MedianRatio2);
+    else
+      ExtendParameterList({H1Median1, H1Median2});
+    if (KnownShape())
+      ExtendParameterList({Shape1, Shape2});
+    else
+      AppendParameter(Shape);
     AppendTwoSampleSizes();
   }
   // The groups option replaces the degrees of freedom when both are ticked.
-  if (LnGroupsOption == 1) AppendParameter(NoOfGroups);
-  else if (LnDfOption == 1) AppendParameter(DegreesOfFreedom);
+  if (LnGroupsOption == 1)
+    AppendParameter(NoOfGroups);
+  else if (LnDfOption == 1)
+    AppendParameter(DegreesOfFreedom);
 }
 
 // The design's values on the ln scale, as the Normal design of the same kind holds them.
@@ -204,11 +213,13 @@ Double EstimationResidual() {
   const EstimationValues v = ReadEstimationValues();
   if (G.Procedure == 2) {
     const Double alpha = 1 - v.level;
-    if (KnownShape()) return v.criterion - 2 * std::sinh(NormalQuantile(Single(1 - alpha / 2)) * v.se);
+    if (KnownShape())
+      return v.criterion - 2 * std::sinh(NormalQuantile(Single(1 - alpha / 2)) * v.se);
     return MeanWidthProbability(alpha, 2 * std::asinh(v.width / 2), v.se, v.f) - v.criterion;
   }
   const Single q = Single(ErrorQuantileLevel(v.level, v.tails));
-  const Double quantile = KnownShape() ? Double(NormalQuantile(q)) : Double(StudentTQuantile(q, v.f));
+  const Double quantile =
+      KnownShape() ? Double(NormalQuantile(q)) : Double(StudentTQuantile(q, v.f));
   return std::expm1(v.se * quantile) - v.criterion;
 }
 

@@ -39,7 +39,8 @@ TEST_F(AnovaFamilyTest, PowerDipsWithSmallOtherGroups) {
   };
   for (const Case& c : {Case{2, 0.1012}, Case{6, 0.0863}, Case{22, 0.1008}}) {
     SCOPED_TRACE(c.k);
-    EXPECT_NEAR(AnovaPower(0.05, AnovaDesign{AnovaEffect::SdOfMeans, 0.2, 1, c.k, 10, 3}), c.power, 1e-4);
+    EXPECT_NEAR(AnovaPower(0.05, AnovaDesign{AnovaEffect::SdOfMeans, 0.2, 1, c.k, 10, 3}), c.power,
+                1e-4);
   }
   ApplyTestDesign(Design(0, 0));
   TypeTestValues({0.05, 0.1008, 0.2, 1, 0, 10, 3});
@@ -67,5 +68,6 @@ TEST_F(AnovaFamilyTest, SizeCheckMessage) {
   TypeTestValues({0.05, 0.8, 0.25, 1, 4, 20, -18});
   EXPECT_EQ(SolveShown(1), NoValue);
   ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_EQ(platform.messages[0].text, "Sample Size k - Sample Size 1 has to be greater than or equal to -17.");
+  EXPECT_EQ(platform.messages[0].text,
+            "Sample Size k - Sample Size 1 has to be greater than or equal to -17.");
 }

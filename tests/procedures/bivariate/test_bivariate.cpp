@@ -53,17 +53,47 @@ TEST_F(BivariateTest, ParameterListsAndProcedureTexts) {
     std::string procText;
   };
   const std::vector<Case> cases = {
-      {"E0 test", {MeanDifference, 0, 2, false, {1, 2}}, {0, 1, 157, 159, 216, 219, 220, 85}, "Mean2 - Mean1"},
-      {"E0 equivalence", {MeanDifference, 0, 3, false, {1}}, {0, 1, 6, 7, 158, 216, 218, 220, 85}, "Mean2 - Mean1"},
-      {"E0 interval", {MeanDifference, 2, 2, false, {0}}, {22, 101, 100, 216, 217, 220, 85}, "Mean2 - Mean1"},
-      {"E0 estimate one-sided", {MeanDifference, 1, 1, false, {2}}, {143, 19, 216, 219, 220, 85}, "Mean2 - Mean1"},
+      {"E0 test",
+       {MeanDifference, 0, 2, false, {1, 2}},
+       {0, 1, 157, 159, 216, 219, 220, 85},
+       "Mean2 - Mean1"},
+      {"E0 equivalence",
+       {MeanDifference, 0, 3, false, {1}},
+       {0, 1, 6, 7, 158, 216, 218, 220, 85},
+       "Mean2 - Mean1"},
+      {"E0 interval",
+       {MeanDifference, 2, 2, false, {0}},
+       {22, 101, 100, 216, 217, 220, 85},
+       "Mean2 - Mean1"},
+      {"E0 estimate one-sided",
+       {MeanDifference, 1, 1, false, {2}},
+       {143, 19, 216, 219, 220, 85},
+       "Mean2 - Mean1"},
       {"E1 ratio", {SdRatio, 0, 2, false, {1}}, {0, 1, 114, 115, 220, 85}, "Std.Dev.2 / Std.Dev.1"},
-      {"E1 equivalence, two sds", {SdRatio, 0, 3, false, {0}}, {0, 1, 116, 117, 139, 140, 220, 85}, "Std.Dev.2 / Std.Dev.1"},
-      {"E2 test", {CorrelationEntry, 0, 2, false, {1}}, {0, 1, 185, 187, 85}, "Correlation Coefficient"},
-      {"E2 interval", {CorrelationEntry, 2, 2, false, {}}, {22, 100, 220, 85}, "Correlation Coefficient"},
-      {"E3 test", {SlopeEntry, 0, 1, false, {2, 1}}, {0, 1, 203, 206, 216, 218, 85}, "Regression Coefficient"},
-      {"E3 equivalence", {SlopeEntry, 0, 3, false, {2}}, {0, 1, 6, 7, 204, 216, 219, 85}, "Regression Coefficient"},
-      {"E3 estimate", {SlopeEntry, 1, 2, false, {2}}, {143, 18, 216, 219, 220, 85}, "Regression Coefficient"},
+      {"E1 equivalence, two sds",
+       {SdRatio, 0, 3, false, {0}},
+       {0, 1, 116, 117, 139, 140, 220, 85},
+       "Std.Dev.2 / Std.Dev.1"},
+      {"E2 test",
+       {CorrelationEntry, 0, 2, false, {1}},
+       {0, 1, 185, 187, 85},
+       "Correlation Coefficient"},
+      {"E2 interval",
+       {CorrelationEntry, 2, 2, false, {}},
+       {22, 100, 220, 85},
+       "Correlation Coefficient"},
+      {"E3 test",
+       {SlopeEntry, 0, 1, false, {2, 1}},
+       {0, 1, 203, 206, 216, 218, 85},
+       "Regression Coefficient"},
+      {"E3 equivalence",
+       {SlopeEntry, 0, 3, false, {2}},
+       {0, 1, 6, 7, 204, 216, 219, 85},
+       "Regression Coefficient"},
+      {"E3 estimate",
+       {SlopeEntry, 1, 2, false, {2}},
+       {143, 18, 216, 219, 220, 85},
+       "Regression Coefficient"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -75,12 +105,26 @@ TEST_F(BivariateTest, ParameterListsAndProcedureTexts) {
 
 TEST_F(BivariateTest, ReferenceCases) {
   ExpectBivariateCases({
-      {"BV1 n", {MeanDifference, 0, 2, false, {0, 2}}, {0.05, 0.8, 0, 0.3, 1, 1.2, 0.6, 0}, 7, 89.18, {5}},
+      {"BV1 n",
+       {MeanDifference, 0, 2, false, {0, 2}},
+       {0.05, 0.8, 0, 0.3, 1, 1.2, 0.6, 0},
+       7,
+       89.18,
+       {5}},
       {"BV3 n", {SdRatio, 0, 2, false, {1}}, {0.05, 0.8, 1, 1.3, 0.4, 0}, 5, 99.22},
-      {"BV5 n equivalence", {SdRatio, 0, 3, false, {1}}, {0.05, 0.8, 0.8, 1.25, 1, 0.6, 0}, 6, 114.1, {4}},
+      {"BV5 n equivalence",
+       {SdRatio, 0, 3, false, {1}},
+       {0.05, 0.8, 0.8, 1.25, 1, 0.6, 0},
+       6,
+       114.1,
+       {4}},
       {"BV6 n interval", {CorrelationEntry, 2, 2, false, {}}, {0.95, 0.3, 0.5, 0}, 3, 98.42},
       {"BV7 n", {SlopeEntry, 0, 2, false, {0, 0}}, {0.05, 0.8, 0, 0.4, 1, 1, 0}, 6, 44.18},
-      {"BV8 n interval", {MeanDifference, 2, 2, false, {2}}, {0.95, 0.9, 0.5, 1, 1, 0.5, 0}, 6, 77.00},
+      {"BV8 n interval",
+       {MeanDifference, 2, 2, false, {2}},
+       {0.95, 0.9, 0.5, 1, 1, 0.5, 0},
+       6,
+       77.00},
       {"BV11 sd1", {SlopeEntry, 0, 2, false, {0, 2}}, {0.05, 0.8, 0, 0.4, 1, 1.2, 50}, 4, NoValue},
   });
 }
@@ -95,12 +139,20 @@ TEST_F(BivariateTest, DesignsSolveBack) {
     std::vector<Integer> samePowerOnly = {};
   };
   const std::vector<Case> cases = {
-      {"E0 left, ratio to H0", {MeanDifference, 0, 1, true, {2, 1}}, {0.05, 0, 1, 0.8, 1, 0.2, 0.3, 60}},
+      {"E0 left, ratio to H0",
+       {MeanDifference, 0, 1, true, {2, 1}},
+       {0.05, 0, 1, 0.8, 1, 0.2, 0.3, 60}},
       {"E0 estimate one-sided", {MeanDifference, 1, 1, false, {0}}, {0.05, 0.2, 1, 1.5, 0.7, 50}},
-      {"E1 equivalence, two sds", {SdRatio, 0, 3, false, {0}}, {0.05, 0, 0.8, 1.25, 1, 1.05, 0.5, 150}, {4, 5}},
+      {"E1 equivalence, two sds",
+       {SdRatio, 0, 3, false, {0}},
+       {0.05, 0, 0.8, 1.25, 1, 1.05, 0.5, 150},
+       {4, 5}},
       {"E1 right, two sds", {SdRatio, 0, 1, false, {0}}, {0.05, 0, 1, 1, 1.25, 0.3, 70}},
       {"E2 interval", {CorrelationEntry, 2, 2, false, {}}, {0.95, 0.25, 0.4, 120}},
-      {"E3 equivalence, s2 difference", {SlopeEntry, 0, 3, false, {1}}, {0.05, 0, -0.4, 0.4, 0.05, 1, 0.2, 60}, {4}},
+      {"E3 equivalence, s2 difference",
+       {SlopeEntry, 0, 3, false, {1}},
+       {0.05, 0, -0.4, 0.4, 0.05, 1, 0.2, 60},
+       {4}},
       {"E3 interval, s2 value", {SlopeEntry, 2, 2, false, {0}}, {0.95, 0, 0.5, 1, 1.2, 0.4, 60}},
   };
   for (const Case& c : cases) {
@@ -173,7 +225,8 @@ TEST_F(BivariateTest, SlopeBound) {
   ApplyBivariateDesign({SlopeEntry, 0, 2, false, {0, 0}});
   EXPECT_EQ(ShownAt(1, {0.05, 0, 0, 1.5, 1, 1, 50}), NoValue);
   ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_EQ(platform.messages[0].text, "H1: Regression Coefficient has to be less than or equal to 0.99999");
+  EXPECT_EQ(platform.messages[0].text,
+            "H1: Regression Coefficient has to be less than or equal to 0.99999");
   platform.messages.clear();
 
   const std::vector<Double> values = {0.05, 0.9, 0, 0.6, 1, 1, 40};

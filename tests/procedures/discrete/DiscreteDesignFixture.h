@@ -9,10 +9,10 @@
 #include "procedures/kit/FamilyDispatch.h"
 
 struct DiscreteDesign {
-  bool test = false;       // a test procedure (index) or a sample distribution (index, entry)
+  bool test = false;  // a test procedure (index) or a sample distribution (index, entry)
   Integer index = 0;
   Integer entry = 0;
-  Integer procedure = 0;   // 0 Test, 1 Point Estimate, 2 Conf. Interval
+  Integer procedure = 0;  // 0 Test, 1 Point Estimate, 2 Conf. Interval
   Integer samples = 1;
   Integer tails = 2;
   bool left = false;

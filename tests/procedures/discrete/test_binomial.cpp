@@ -61,19 +61,34 @@ TEST_F(BinomialTest, ReferenceCases) {
       {"B6 H1, exact", OneSample(2, 0, {Exact}), {0.05, 0.8, 0.5, 0, 50}, 3, 0.7039, {0, 2}, {4}},
       {"B7 n, equivalence", OneSample(3), {0.05, 0.8, 0.3, 0.7, 0.5, 0}, 5, 48.63},
       {"BB1 n1", TwoSamples(2, 1, 2), {0.05, 0.8, 0, 0.4, 0.2, 0, 1}, 5, 94.22},
-      {"BB2 n1, non-inferiority", TwoSamples(1, 1, 2), {0.025, 0.8, -0.1, 0.7, 0, 0, 1}, 5,
-       329.8, {}, {}, {3}},
-      {"BB3 power, arc sine", TwoSamples(2, 0, 0, {ArcSine}), {0.05, 0, 0, 0.3, 0.45, 80, 120}, 1,
+      {"BB2 n1, non-inferiority",
+       TwoSamples(1, 1, 2),
+       {0.025, 0.8, -0.1, 0.7, 0, 0, 1},
+       5,
+       329.8,
+       {},
+       {},
+       {3}},
+      {"BB3 power, arc sine",
+       TwoSamples(2, 0, 0, {ArcSine}),
+       {0.05, 0, 0, 0.3, 0.45, 80, 120},
+       1,
        0.5780},
       // p1 with the H1 difference at the midpoint of the limits: no side to search on.
-      {"BB4 n1, equivalence", TwoSamples(3, 1, 2), {0.05, 0.8, -0.2, 0.2, 0.6, 0, 0, 1}, 6, 102.8,
+      {"BB4 n1, equivalence",
+       TwoSamples(3, 1, 2),
+       {0.05, 0.8, -0.2, 0.2, 0.6, 0, 0, 1},
+       6,
+       102.8,
        {4}},
-      {"BB6 power, equivalence cc", TwoSamples(3, 0, 2, {Continuity}),
-       {0.05, 0, -0.15, 0.15, 0.5, 0.52, 300, 1}, 1, 0.9203},
+      {"BB6 power, equivalence cc",
+       TwoSamples(3, 0, 2, {Continuity}),
+       {0.05, 0, -0.15, 0.15, 0.5, 0.52, 300, 1},
+       1,
+       0.9203},
       {"BC1 n", Interval(1), {0.95, 0.1, 0.3, 0}, 3, 322.8},
       {"BC2 n, cc", Interval(1, {}, {Continuity}), {0.95, 0.1, 0.3, 0}, 3, 342.5},
-      {"BC4 width, cc", Interval(2, {2, 1}, {Continuity}), {0.95, 0, 0.2, 1.5, 300, 0}, 1,
-       0.1444},
+      {"BC4 width, cc", Interval(2, {2, 1}, {Continuity}), {0.95, 0, 0.2, 1.5, 300, 0}, 1, 0.1444},
   });
 }
 
@@ -86,15 +101,27 @@ TEST_F(BinomialTest, ExactPowerEqualsTheBinomialTails) {
     Double power;
   };
   const std::vector<Case> cases = {
-      {"right, n 55 (k >= 17)", OneSample(1, 0, {Exact}), {0.05, 0.8, 0.2, 0.35, 55}, 0.779731333245471},
+      {"right, n 55 (k >= 17)",
+       OneSample(1, 0, {Exact}),
+       {0.05, 0.8, 0.2, 0.35, 55},
+       0.779731333245471},
       {"right, n 56", OneSample(1, 0, {Exact}), {0.05, 0.8, 0.2, 0.35, 56}, 0.806415503536769},
-      {"two-sided, k <= 17 or >= 33", OneSample(2, 0, {Exact}), {0.05, 0.8, 0.5, 0.7039, 50},
+      {"two-sided, k <= 17 or >= 33",
+       OneSample(2, 0, {Exact}),
+       {0.05, 0.8, 0.5, 0.7039, 50},
        0.799877058111793},
-      {"left, k <= 14", {false, BinomialIndex, 0, 0, 1, 1, true, {0}, {Exact}},
-       {0.05, 0.8, 0.5, 0.3, 40}, 0.807448245264824},
-      {"equivalence, 25 <= k <= 35", OneSample(3, 0, {Exact}), {0.05, 0.8, 0.3, 0.7, 0.5, 60},
+      {"left, k <= 14",
+       {false, BinomialIndex, 0, 0, 1, 1, true, {0}, {Exact}},
+       {0.05, 0.8, 0.5, 0.3, 40},
+       0.807448245264824},
+      {"equivalence, 25 <= k <= 35",
+       OneSample(3, 0, {Exact}),
+       {0.05, 0.8, 0.3, 0.7, 0.5, 60},
        0.844998095996739},
-      {"a typed size is rounded", OneSample(1, 0, {Exact}), {0.05, 0.8, 0.2, 0.35, 55.5}, 0.806415503536769},
+      {"a typed size is rounded",
+       OneSample(1, 0, {Exact}),
+       {0.05, 0.8, 0.2, 0.35, 55.5},
+       0.806415503536769},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,7 +138,8 @@ TEST_F(BinomialTest, ExactSampleSizeIsTheFirstCrossing) {
   for (Double target : {0.5, 0.7, 0.8, 0.85, 0.9}) {
     for (Double p1 : {0.6, 0.65, 0.75}) {
       for (Integer tails : {1, 2}) {
-        SCOPED_TRACE(testing::Message() << "target " << target << ", p1 " << p1 << ", tails " << tails);
+        SCOPED_TRACE(testing::Message()
+                     << "target " << target << ", p1 " << p1 << ", tails " << tails);
         ApplyDiscreteDesign(OneSample(tails, 0, {Exact}));
         TypeTestValues({0.05, target, 0.5, p1, 0});
         const Double n = SolveShown(sizePos);
@@ -193,11 +221,16 @@ TEST_F(BinomialTest, CheckMessages) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {"H1 difference beyond 1", OneSample(2, 1), {0.05, 0, 0.8, 0.3, 50},
+      {"H1 difference beyond 1",
+       OneSample(2, 1),
+       {0.05, 0, 0.8, 0.3, 50},
        "H1:Proportion  -  H0:Proportion has to be less than or equal to 0.19999"},
-      {"limits out of order", OneSample(3), {0.05, 0, 0.7, 0.3, 0.5, 50},
+      {"limits out of order",
+       OneSample(3),
+       {0.05, 0, 0.7, 0.3, 0.5, 50},
        "H0: Left Equivalence Limit has to be less than or equal to 0.3"},
-      {"arc sine: p1 + d0 not a proportion", TwoSamples(2, 0, 0, {ArcSine}),
+      {"arc sine: p1 + d0 not a proportion",
+       TwoSamples(2, 0, 0, {ArcSine}),
        {0.05, 0, 0.3, 0.8, 0.5, 50, 50},
        "H0: Proportion 2 - Proportion 1 has to be less than or equal to 0.19999"},
   };

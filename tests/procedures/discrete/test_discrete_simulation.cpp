@@ -50,18 +50,36 @@ TEST_F(DiscreteSimulation, RejectionRatesMatchThePower) {
     Integer n1, n2;
   };
   const std::vector<Case> cases = {
-      {"binomial exact, right", {false, BinomialIndex, 0, 0, 1, 1, false, {0}, {Exact}},
-       {0.05, 0.8, 0.2, 0.35, 56}, 56, 0},
-      {"binomial score, two-sided", {false, BinomialIndex, 0, 0, 1, 2, false, {0}, {}},
-       {0.05, 0.8, 0.5, 0.65, 85}, 85, 0},
-      {"binomial equivalence", {false, BinomialIndex, 0, 0, 1, 3, false, {}, {}},
-       {0.05, 0.8, 0.3, 0.7, 0.5, 60}, 60, 0},
-      {"two proportions, Wald", {false, BinomialIndex, 0, 0, 2, 2, false, {0, 0}, {}},
-       {0.05, 0.8, 0, 0.4, 0.6, 95, 95}, 95, 95},
-      {"hypergeometric exact, right", {false, HypergeometricIndex, 0, 0, 1, 1, false, {0}, {Exact}},
-       {0.05, 0.8, 0.3, 0.45, 57, 400}, 57, 0},
-      {"hypergeometric, two-sided", {false, HypergeometricIndex, 0, 0, 1, 2, false, {0}, {}},
-       {0.05, 0.8, 0.5, 0.6, 140, 500}, 140, 0},
+      {"binomial exact, right",
+       {false, BinomialIndex, 0, 0, 1, 1, false, {0}, {Exact}},
+       {0.05, 0.8, 0.2, 0.35, 56},
+       56,
+       0},
+      {"binomial score, two-sided",
+       {false, BinomialIndex, 0, 0, 1, 2, false, {0}, {}},
+       {0.05, 0.8, 0.5, 0.65, 85},
+       85,
+       0},
+      {"binomial equivalence",
+       {false, BinomialIndex, 0, 0, 1, 3, false, {}, {}},
+       {0.05, 0.8, 0.3, 0.7, 0.5, 60},
+       60,
+       0},
+      {"two proportions, Wald",
+       {false, BinomialIndex, 0, 0, 2, 2, false, {0, 0}, {}},
+       {0.05, 0.8, 0, 0.4, 0.6, 95, 95},
+       95,
+       95},
+      {"hypergeometric exact, right",
+       {false, HypergeometricIndex, 0, 0, 1, 1, false, {0}, {Exact}},
+       {0.05, 0.8, 0.3, 0.45, 57, 400},
+       57,
+       0},
+      {"hypergeometric, two-sided",
+       {false, HypergeometricIndex, 0, 0, 1, 2, false, {0}, {}},
+       {0.05, 0.8, 0.5, 0.6, 140, 500},
+       140,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -97,7 +115,7 @@ TEST_F(DiscreteSimulation, DrawsWithoutReplacementStayInThePopulation) {
     family.simGenerate(25, 0, 1, design, work);
     family.simGenerate(25, 0, 1, design, work);  // only 15 units are left
     EXPECT_EQ(work.sumsq1, 40);
-    EXPECT_EQ(work.sum1, 24);                     // all marked units: Int(40 * 0.6 + 0.5)
+    EXPECT_EQ(work.sum1, 24);  // all marked units: Int(40 * 0.6 + 0.5)
   }
 }
 

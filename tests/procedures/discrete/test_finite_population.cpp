@@ -45,8 +45,11 @@ TEST_F(FinitePopulationTest, ReferenceCases) {
       {"FP4 n, equivalence", Mean(0, 1, 3), {0.05, 0.8, -0.4, 0.4, 0, 1, 0, 1000}, 6, 50.82},
       {"FP5 n", Mean(2, 1, 2), {0.95, 0.2, 1, 0, 2000}, 3, 322.4},
       {"FP7 N", Mean(0, 1, 2, {0}), {0.05, 0.8, 0, 0.3, 1, 80, 0}, 6, 964.4},
-      {"proportion: H1 n", {false, FinitePopulationIndex, 1, 0, 1, 2, false, {0}, {}},
-       {0.05, 0.8, 0.5, 0.6, 0, 500}, 4, 139.9},
+      {"proportion: H1 n",
+       {false, FinitePopulationIndex, 1, 0, 1, 2, false, {0}, {}},
+       {0.05, 0.8, 0.5, 0.6, 0, 500},
+       4,
+       139.9},
   });
 }
 

@@ -14,8 +14,9 @@ DiscreteDesign OneSample(Integer tails, std::vector<Integer> ticked = {}, bool l
 }
 DiscreteDesign TwoSamples(Integer tails, Integer p2Choice, Integer sizeChoice,
                           Integer populationChoice) {
-  return {false, HypergeometricIndex, 0, 0, 2, tails, false,
-          {p2Choice, sizeChoice, populationChoice}, {}};
+  return {
+      false, HypergeometricIndex, 0, 0, 2, tails, false, {p2Choice, sizeChoice, populationChoice},
+      {}};
 }
 
 Double PowerShown() {
@@ -43,12 +44,20 @@ TEST_F(HypergeometricTest, ReferenceCases) {
       {"H2 n, no box", OneSample(1), {0.05, 0.8, 0.3, 0.45, 0, 400}, 4, 53.13},
       {"H4 n, equivalence", OneSample(3), {0.05, 0.8, 0.3, 0.7, 0.5, 0, 1000}, 5, 46.42},
       {"H5 power", OneSample(1), {0.05, 0, 0.1, 0.2, 80, 200}, 1, 0.9501},
-      {"H5 power, exact", OneSample(1, {Exact}), {0.05, 0, 0.1, 0.2, 80, 200}, 1, 0.9495,
-       {0, 2, 5}, {4}},
+      {"H5 power, exact",
+       OneSample(1, {Exact}),
+       {0.05, 0, 0.1, 0.2, 80, 200},
+       1,
+       0.9495,
+       {0, 2, 5},
+       {4}},
       {"H6 N", OneSample(2), {0.05, 0.8, 0.5, 0.6, 150, 0}, 5, 659.0},
       {"H7 n1", TwoSamples(2, 0, 2, 2), {0.05, 0.8, 0, 0.3, 0.5, 0, 1, 400, 1}, 5, 73.81},
-      {"HC1 n", {false, HypergeometricIndex, 0, 2, 1, 2, false, {}, {}},
-       {0.95, 0.1, 0.5, 0, 1000}, 3, 277.8},
+      {"HC1 n",
+       {false, HypergeometricIndex, 0, 2, 1, 2, false, {}, {}},
+       {0.95, 0.1, 0.5, 0, 1000},
+       3,
+       277.8},
   });
 }
 

@@ -73,10 +73,8 @@ TEST_F(ExactModeTest, BoxInForce) {
     CountMethod expected;
   };
   const std::vector<Case> cases = {
-      {{1, 2, 7}, {}, CountMethod::Plain},
-      {{1, 2, 7}, {1}, CountMethod::Continuity},
-      {{1, 2, 7}, {1, 2}, CountMethod::ArcSine},
-      {{1, 2, 7}, {1, 2, 7}, CountMethod::Exact},
+      {{1, 2, 7}, {}, CountMethod::Plain},       {{1, 2, 7}, {1}, CountMethod::Continuity},
+      {{1, 2, 7}, {1, 2}, CountMethod::ArcSine}, {{1, 2, 7}, {1, 2, 7}, CountMethod::Exact},
       {{1, 2}, {1, 7}, CountMethod::Continuity},  // a box not offered counts as not ticked
       {{1, 7}, {2}, CountMethod::Plain},
   };

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "design/INITSMP.h"
-#include "procedures/kit/Family.h"
 #include "procedures/anova/ANOVA.h"
 #include "procedures/bivariate/CORRELATION.h"
 #include "procedures/bivariate/REGRESSION.h"
 #include "procedures/discrete/BINOMIAL.h"
 #include "procedures/discrete/HYPERGEOM.h"
 #include "procedures/discrete/SIGNTEST.h"
+#include "procedures/kit/Family.h"
 #include "procedures/kit/FamilyDispatch.h"
 #include "procedures/normal/NormalEstimation.h"
 #include "procedures/normal/TESTNOR.h"

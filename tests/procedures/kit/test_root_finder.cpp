@@ -26,9 +26,9 @@ struct RootCase {
   std::string name;
   std::function<Double(Double)> f;
   Double lo, hi;
-  bool hasRoot;      // a sign change inside [lo, hi]
-  Double trueRoot;   // only when hasRoot
-  int maxPassesSeen; // generous ceiling on the passes such a search needs
+  bool hasRoot;       // a sign change inside [lo, hi]
+  Double trueRoot;    // only when hasRoot
+  int maxPassesSeen;  // generous ceiling on the passes such a search needs
 };
 
 const std::vector<RootCase>& RootCases() {

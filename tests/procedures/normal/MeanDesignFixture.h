@@ -63,8 +63,10 @@ inline void ApplyMeanDesign(const MeanDesign& d) {
     G.OptionValue[G.CheckOption[i]] = d.boxes[i] ? 1 : 0;
   for (Integer k = 0; k < G.NoOfIntPar; ++k) G.IntParChoice[G.IntParGroup[k]] = d.choices[k];
 
-  if (d.family == MeanFamily::KnownSigma) NormalParameters();
-  else TParameters();
+  if (d.family == MeanFamily::KnownSigma)
+    NormalParameters();
+  else
+    TParameters();
   for (Integer i = 0; i <= G.LastPar; ++i) G.ParValues[i] = Val(G.ParDefault[G.ParIndex[i]]);
 }
 

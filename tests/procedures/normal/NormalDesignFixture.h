@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <vector>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "output/DIMGNRL.h"
 #include "procedures/kit/DIMROOT.h"
@@ -21,9 +21,9 @@ struct NormalDesign {
   Integer samples = 1;
   Integer tails = 2;
   bool leftTail = false;
-  Integer choice0 = 0;    // alternative of the first interchangeable group
-  Integer choice1 = 0;    // alternative of the second group
-  Integer dfOption = 0;   // "&Degrees Of Freedom" ticked (entry 1)
+  Integer choice0 = 0;       // alternative of the first interchangeable group
+  Integer choice1 = 0;       // alternative of the second group
+  Integer dfOption = 0;      // "&Degrees Of Freedom" ticked (entry 1)
   Integer groupsOption = 0;  // "&No Of Groups In ANOVA" ticked (entry 1)
 };
 

@@ -23,13 +23,13 @@ Double Uniform(Rng& rng, Double lo, Double hi) {
 // A value for a catalogue entry, in the region where designs are planned.
 Double RandomValue(Rng& rng, Integer index) {
   static const std::map<Integer, std::pair<Double, Double>> ranges = {
-      {0, {0.01, 0.1}},    {2, {0.2, 1.5}},    {3, {0.2, 1.5}},    {4, {5, 80}},
-      {5, {0.5, 2}},       {6, {-1, -0.2}},    {7, {0.2, 1}},      {17, {2, 6}},
-      {36, {3, 60}},       {37, {5, 80}},      {38, {-2, 30}},     {57, {-0.5, 0.5}},
-      {58, {-1, 1}},       {59, {-1, 1}},      {60, {0.3, 2.5}},   {61, {-0.5, 0.5}},
-      {62, {-1, 1}},       {85, {5, 80}},      {86, {-1, 1}},      {87, {-1, 1}},
-      {88, {0.3, 2.5}},    {157, {-0.5, 0.5}}, {158, {-1, 1}},     {159, {-1, 1}},
-      {160, {0.3, 2.5}},   {216, {0.2, 1.5}},  {217, {0.2, 1.5}},  {218, {-0.15, 0.5}},
+      {0, {0.01, 0.1}},  {2, {0.2, 1.5}},    {3, {0.2, 1.5}},   {4, {5, 80}},
+      {5, {0.5, 2}},     {6, {-1, -0.2}},    {7, {0.2, 1}},     {17, {2, 6}},
+      {36, {3, 60}},     {37, {5, 80}},      {38, {-2, 30}},    {57, {-0.5, 0.5}},
+      {58, {-1, 1}},     {59, {-1, 1}},      {60, {0.3, 2.5}},  {61, {-0.5, 0.5}},
+      {62, {-1, 1}},     {85, {5, 80}},      {86, {-1, 1}},     {87, {-1, 1}},
+      {88, {0.3, 2.5}},  {157, {-0.5, 0.5}}, {158, {-1, 1}},    {159, {-1, 1}},
+      {160, {0.3, 2.5}}, {216, {0.2, 1.5}},  {217, {0.2, 1.5}}, {218, {-0.15, 0.5}},
       {219, {0.5, 2}},
   };
   const auto& [lo, hi] = ranges.at(index);
@@ -39,7 +39,9 @@ Double RandomValue(Rng& rng, Integer index) {
 MeanDesign RandomDesign(Rng& rng) {
   MeanDesign d;
   d.family = static_cast<MeanFamily>(rng() % 4);
-  d.samples = d.family == MeanFamily::Paired ? 1 : d.family == MeanFamily::Unpaired ? 2 : Integer(1 + rng() % 2);
+  d.samples = d.family == MeanFamily::Paired     ? 1
+              : d.family == MeanFamily::Unpaired ? 2
+                                                 : Integer(1 + rng() % 2);
   d.tails = Integer(1 + rng() % 3);
   d.left = d.tails != 2 && rng() % 2 == 0;
   for (Integer& c : d.choices) c = Integer(rng() % 3);

@@ -151,14 +151,26 @@ TEST_F(NormalEstimation, VarianceDesignsAgreeWithExactDistributions) {
     Double exact;
   };
   const std::vector<Case> cases = {
-      {"CI variance, 1s, mean unknown", Estimation(3, ConfInterval, 1), {0.95, 0, 0.8, 50}, 0,
+      {"CI variance, 1s, mean unknown",
+       Estimation(3, ConfInterval, 1),
+       {0.95, 0, 0.8, 50},
+       0,
        0.398167},
-      {"CI variance ratio, mean unknown", Estimation(3, ConfInterval, 2), {0.95, 0, 1, 60, 60}, 0,
+      {"CI variance ratio, mean unknown",
+       Estimation(3, ConfInterval, 2),
+       {0.95, 0, 1, 60, 60},
+       0,
        0.388600},
-      {"PE variance, 1s, mean known, two-sided", Estimation(2, PointEstimate, 1, 2),
-       {0.05, 0.2, 100}, 0.95, 0.845258},
-      {"PE variance ratio, one-sided", Estimation(3, PointEstimate, 2, 1, 2),
-       {0.05, 0.2, 80, 1}, 0.95, 0.790207},
+      {"PE variance, 1s, mean known, two-sided",
+       Estimation(2, PointEstimate, 1, 2),
+       {0.05, 0.2, 100},
+       0.95,
+       0.845258},
+      {"PE variance ratio, one-sided",
+       Estimation(3, PointEstimate, 2, 1, 2),
+       {0.05, 0.2, 80, 1},
+       0.95,
+       0.790207},
   };
   for (const Case& c : cases) {
     ApplyNormalDesign(c.design);
@@ -175,12 +187,18 @@ TEST_F(NormalEstimation, ChecksOfTheTwoSamplePairs) {
     const char* message;
   };
   const std::vector<Case> cases = {
-      {"sd 2 difference", Estimation(0, PointEstimate, 2, 2, 1), {0.05, 0.1, 0.3, -0.5, 30, 30},
+      {"sd 2 difference",
+       Estimation(0, PointEstimate, 2, 2, 1),
+       {0.05, 0.1, 0.3, -0.5, 30, 30},
        "Std.Dev. 2 - Std.Dev. 1 has to be greater than or equal to -0.29999"},
-      {"n2 of the known-sd interval", Estimation(0, ConfInterval, 2, 2, 0, 1),
-       {0.95, 1, 0.3, 0.3, 30, -40}, "Sample Size 2 - Sample Size 1 has to be greater than or equal to -27."},
-      {"n2 ratio of the variance interval", Estimation(3, ConfInterval, 2, 2, 2),
-       {0.95, 0.9, 1, 30, 0.05}, "Sample Size 2 / Sample Size 1 has to be greater than or equal to 0.1"},
+      {"n2 of the known-sd interval",
+       Estimation(0, ConfInterval, 2, 2, 0, 1),
+       {0.95, 1, 0.3, 0.3, 30, -40},
+       "Sample Size 2 - Sample Size 1 has to be greater than or equal to -27."},
+      {"n2 ratio of the variance interval",
+       Estimation(3, ConfInterval, 2, 2, 2),
+       {0.95, 0.9, 1, 30, 0.05},
+       "Sample Size 2 / Sample Size 1 has to be greater than or equal to 0.1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -238,8 +256,8 @@ struct SimulatedInterval {
   Single width = -7;
 };
 
-SimulatedInterval Simulate(Integer n1, Integer n2, std::vector<Single> sums, Single h0,
-                           Single sd1, Single sd2, Single level) {
+SimulatedInterval Simulate(Integer n1, Integer n2, std::vector<Single> sums, Single h0, Single sd1,
+                           Single sd2, Single level) {
   SimulatedInterval r;
   IntervalSimulate(n1, n2, sums[0], sums[1], sums[2], sums[3], h0, sd1, sd2, level, r.covered,
                    r.width);
@@ -368,8 +386,10 @@ struct RandomEstimationDesign {
       const Integer e = d.entry == 0 ? d.choice1 : d.choice0;
       v.push_back(e == 0 ? n2 : e == 1 ? n2 - n1 : n2 / n1);
     }
-    if (d.groupsOption == 1) v.push_back(Pick(2, 6));
-    else if (d.dfOption == 1) v.push_back(Pick(12, 60));
+    if (d.groupsOption == 1)
+      v.push_back(Pick(2, 6));
+    else if (d.dfOption == 1)
+      v.push_back(Pick(12, 60));
     TypeValues(v);
     return sizePosition;
   }

@@ -13,8 +13,8 @@ namespace {
 
 using SdTests = NormalDesignTest;
 
-NormalDesign SdDesign(Integer entry, Integer samples, Integer tails, Integer g = 0,
-                      Integer e = 0, bool left = false) {
+NormalDesign SdDesign(Integer entry, Integer samples, Integer tails, Integer g = 0, Integer e = 0,
+                      bool left = false) {
   NormalDesign d;
   d.entry = entry;
   d.samples = samples;
@@ -67,12 +67,15 @@ TEST_F(SdTests, PowerAgreesWithExactDistributions) {
   const std::vector<Case> cases = {
       {"1s two-sided, H1 value", SdDesign(3, 1, 2, 0), {0.05, 0, 1, 1.5, 20}, 0.747693},
       {"1s right, H1 ratio, mean known", SdDesign(2, 1, 1, 2), {0.05, 0, 1, 1.2, 30}, 0.445417},
-      {"1s left, H1 difference", SdDesign(3, 1, 1, 1, 0, true), {0.05, 0, 1, -0.3, 25},
-       0.750859},
+      {"1s left, H1 difference", SdDesign(3, 1, 1, 1, 0, true), {0.05, 0, 1, -0.3, 25}, 0.750859},
       {"2s two-sided, H1 ratio", SdDesign(3, 2, 2, 1, 0), {0.05, 0, 1, 1.5, 30, 30}, 0.572595},
-      {"2s right, sds, n2 ratio, mean known", SdDesign(2, 2, 1, 0, 2),
-       {0.05, 0, 1, 1, 1.6, 20, 1.5}, 0.719926},
-      {"2s left, n2 difference", SdDesign(3, 2, 1, 1, 1, true), {0.05, 0, 1, 0.7, 40, 10},
+      {"2s right, sds, n2 ratio, mean known",
+       SdDesign(2, 2, 1, 0, 2),
+       {0.05, 0, 1, 1, 1.6, 20, 1.5},
+       0.719926},
+      {"2s left, n2 difference",
+       SdDesign(3, 2, 1, 1, 1, true),
+       {0.05, 0, 1, 0.7, 40, 10},
        0.756720},
       {"1s equivalence", SdDesign(3, 1, 3), {0.05, 0, 0.8, 1.25, 1, 200}, 0.994747},
       {"2s equivalence", SdDesign(3, 2, 3, 1, 0), {0.05, 0, 0.8, 1.25, 1, 300, 300}, 0.972630},
@@ -123,16 +126,31 @@ TEST_F(SdTests, ChecksNameTheEntryAndItsBounds) {
     const char* message;
   };
   const std::vector<Case> cases = {
-      {"H1 difference below the H0 sd", SdDesign(3, 1, 2, 1), {0.05, 0.8, 1, -1.5, 20}, 1,
+      {"H1 difference below the H0 sd",
+       SdDesign(3, 1, 2, 1),
+       {0.05, 0.8, 1, -1.5, 20},
+       1,
        "H1: Std.Dev. -  H0: Std.Dev. has to be greater than or equal to -0.99999"},
-      {"left limit above the right", SdDesign(3, 1, 3), {0.05, 0.8, 1.3, 1.25, 1, 20}, 1,
+      {"left limit above the right",
+       SdDesign(3, 1, 3),
+       {0.05, 0.8, 1.3, 1.25, 1, 20},
+       1,
        "H0: Left Equivalence Limit has to be less than or equal to 1.25"},
-      {"n2 ratio too small", SdDesign(3, 2, 2, 1, 2), {0.05, 0.8, 1, 1.5, 30, 0.05}, 1,
+      {"n2 ratio too small",
+       SdDesign(3, 2, 2, 1, 2),
+       {0.05, 0.8, 1, 1.5, 30, 0.05},
+       1,
        "Sample Size 2 / Sample Size 1 has to be greater than or equal to 0.1"},
-      {"n2 difference too small", SdDesign(3, 2, 2, 0, 1), {0.05, 0.8, 1, 1, 1.5, 30, -40}, 1,
+      {"n2 difference too small",
+       SdDesign(3, 2, 2, 0, 1),
+       {0.05, 0.8, 1, 1, 1.5, 30, -40},
+       1,
        "Sample Size 2 - Sample Size 1 has to be greater than or equal to -27."},
-      {"equivalence n2 ratio", SdDesign(2, 2, 3, 0, 2), {0.05, 0.8, 0.8, 1.25, 1, 1.1, 30, 0.05},
-       1, "Sample Size 2 / Sample Size 1 has to be greater than or equal to 0.1"},
+      {"equivalence n2 ratio",
+       SdDesign(2, 2, 3, 0, 2),
+       {0.05, 0.8, 0.8, 1.25, 1, 1.1, 30, 0.05},
+       1,
+       "Sample Size 2 / Sample Size 1 has to be greater than or equal to 0.1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -169,25 +187,61 @@ TEST_F(SdTests, SearchIntervals) {
   };
   const Double low = static_cast<Double>(1E-05f);
   const std::vector<Case> cases = {
-      {"H0 with H1 as a ratio cannot be solved", SdDesign(3, 1, 2, 2), {0.05, 0.8, 1, 1.2, 20},
-       2, 99999, 99999},
-      {"H0 ratio below the H1 ratio (right)", SdDesign(3, 2, 1, 1), {0.05, 0.8, 1, 1.5, 30, 30},
-       2, low, 1.5},
-      {"H0 ratio above the H1 ratio (left)", SdDesign(3, 2, 1, 1, 0, true),
-       {0.05, 0.8, 1, 0.7, 30, 30}, 2, 0.7, 99999},
-      {"H1 ratio above H0", SdDesign(3, 2, 2, 1), {0.05, 0.8, 1.1, 1.5, 30, 30}, 3, 1.1, 99999},
-      {"H1 sd 2 above sd 1 times H0", SdDesign(3, 2, 2, 0), {0.05, 0.8, 1.5, 2, 4, 30, 30}, 4, 3,
+      {"H0 with H1 as a ratio cannot be solved",
+       SdDesign(3, 1, 2, 2),
+       {0.05, 0.8, 1, 1.2, 20},
+       2,
+       99999,
        99999},
-      {"1s H1 sd from the centre of the limits", SdDesign(3, 1, 3),
-       {0.05, 0.8, 0.8, 1.25, 1.1, 200}, 4, 1, 99999},
-      {"2s sd 1 below sd 2 over the centre", SdDesign(3, 2, 3, 0),
-       {0.05, 0.8, 0.64, 1.5625, 1, 1.2, 200, 200}, 4, low, 1.2},
-      {"left limit below the right one", SdDesign(3, 1, 3), {0.05, 0.8, 0.8, 1.25, 1.1, 200}, 2,
-       low, 1.25},
-      {"n1 with an n2 difference", SdDesign(3, 2, 2, 1, 1), {0.05, 0.8, 1, 1.5, 30, -5}, 4,
-       7.0000100135803223, 99999},
-      {"two samples, sd 2 as a ratio: unchanged", SdDesign(3, 2, 2, 2),
-       {0.05, 0.8, 1, 1, 1.5, 30, 30}, 4, low, 99999},
+      {"H0 ratio below the H1 ratio (right)",
+       SdDesign(3, 2, 1, 1),
+       {0.05, 0.8, 1, 1.5, 30, 30},
+       2,
+       low,
+       1.5},
+      {"H0 ratio above the H1 ratio (left)",
+       SdDesign(3, 2, 1, 1, 0, true),
+       {0.05, 0.8, 1, 0.7, 30, 30},
+       2,
+       0.7,
+       99999},
+      {"H1 ratio above H0", SdDesign(3, 2, 2, 1), {0.05, 0.8, 1.1, 1.5, 30, 30}, 3, 1.1, 99999},
+      {"H1 sd 2 above sd 1 times H0",
+       SdDesign(3, 2, 2, 0),
+       {0.05, 0.8, 1.5, 2, 4, 30, 30},
+       4,
+       3,
+       99999},
+      {"1s H1 sd from the centre of the limits",
+       SdDesign(3, 1, 3),
+       {0.05, 0.8, 0.8, 1.25, 1.1, 200},
+       4,
+       1,
+       99999},
+      {"2s sd 1 below sd 2 over the centre",
+       SdDesign(3, 2, 3, 0),
+       {0.05, 0.8, 0.64, 1.5625, 1, 1.2, 200, 200},
+       4,
+       low,
+       1.2},
+      {"left limit below the right one",
+       SdDesign(3, 1, 3),
+       {0.05, 0.8, 0.8, 1.25, 1.1, 200},
+       2,
+       low,
+       1.25},
+      {"n1 with an n2 difference",
+       SdDesign(3, 2, 2, 1, 1),
+       {0.05, 0.8, 1, 1.5, 30, -5},
+       4,
+       7.0000100135803223,
+       99999},
+      {"two samples, sd 2 as a ratio: unchanged",
+       SdDesign(3, 2, 2, 2),
+       {0.05, 0.8, 1, 1, 1.5, 30, 30},
+       4,
+       low,
+       99999},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -237,14 +291,18 @@ struct RandomSdDesign {
       const Double centre = Uniform(0.7, 1.5), spread = Uniform(1.2, 1.6);
       v.insert(v.end(), {centre / spread, centre * spread});
       const Double h1 = centre * Uniform(1, 1.1);
-      if (d.samples == 1 || d.choice0 == 1) v.push_back(h1);
-      else AppendSds(v, h1);
+      if (d.samples == 1 || d.choice0 == 1)
+        v.push_back(h1);
+      else
+        AppendSds(v, h1);
     } else {
       const Double h0 = Uniform(0.5, 2);
       v.push_back(h0);
       if (d.samples == 2) {
-        if (d.choice0 == 1) v.push_back(h0 * k);
-        else AppendSds(v, h0 * k);
+        if (d.choice0 == 1)
+          v.push_back(h0 * k);
+        else
+          AppendSds(v, h0 * k);
       } else {
         v.push_back(d.choice0 == 0 ? h0 * k : d.choice0 == 1 ? h0 * k - h0 : k);
       }

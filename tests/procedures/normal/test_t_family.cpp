@@ -44,8 +44,8 @@ TEST_F(TFamily, TailsAndEffectSigns) {
     bool left;
     Double effect;
   };
-  for (const Case& c : std::vector<Case>{{1, false, 0.3}, {1, true, -0.3}, {2, false, -0.3},
-                                         {2, false, 0.3}}) {
+  for (const Case& c :
+       std::vector<Case>{{1, false, 0.3}, {1, true, -0.3}, {2, false, -0.3}, {2, false, 0.3}}) {
     SCOPED_TRACE(::testing::Message() << "tails " << c.tails << " effect " << c.effect);
     ApplyMeanDesign({MeanFamily::UnknownSigma, 1, c.tails, c.left});
     G.ParValues = {0.05, 0, 0, c.effect, 1, 60};
@@ -91,8 +91,10 @@ TEST_F(TFamily, DegreesOfFreedomOfTheOptions) {
   };
   const auto power = [](Integer samples, std::array<bool, 2> boxes, Double value) {
     ApplyMeanDesign({MeanFamily::UnknownSigma, samples, 2, false, {1, 0}, boxes});
-    if (samples == 2) G.ParValues = {0.05, 0, 0, 0.5, 1, 10, 12, value};
-    else G.ParValues = {0.05, 0, 0, 0.5, 1, 10, value};
+    if (samples == 2)
+      G.ParValues = {0.05, 0, 0, 0.5, 1, 10, 12, value};
+    else
+      G.ParValues = {0.05, 0, 0, 0.5, 1, 10, value};
     return AchievedPower(MeanFamily::UnknownSigma);
   };
   for (const Case& c : cases) {
@@ -177,8 +179,8 @@ TEST_F(TFamily, GeneratedObservations) {
     meanSum += sum1 / trials;
     meanSumsq += sumsq1 / trials;
   }
-  EXPECT_NEAR(meanSum, 25, 0.5);          // 25 * 1
-  EXPECT_NEAR(meanSumsq, 125, 2.5);       // 25 * (4 + 1)
+  EXPECT_NEAR(meanSum, 25, 0.5);     // 25 * 1
+  EXPECT_NEAR(meanSumsq, 125, 2.5);  // 25 * (4 + 1)
 
   // Two samples: the effect goes to sample 2; an analysis without new observations adds none.
   G.NoOfSamples = 2;

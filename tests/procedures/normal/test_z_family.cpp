@@ -71,8 +71,8 @@ TEST_F(ZFamily, PowerAgainstExactFormulas) {
       {2, false, 0.1, 0.5, Phi(0.5 - PhiInverse(0.95)) + 1 - Phi(0.5 + PhiInverse(0.95))},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "tails " << c.tails << (c.left ? " left" : "")
-                                      << " d/se " << c.dOverSe);
+    SCOPED_TRACE(::testing::Message()
+                 << "tails " << c.tails << (c.left ? " left" : "") << " d/se " << c.dOverSe);
     OneSample(c.tails, c.left, c.alpha, c.dOverSe);
     EXPECT_NEAR(AchievedPower(MeanFamily::KnownSigma), c.exact, QuantileSlack);
   }
@@ -98,7 +98,8 @@ TEST_F(ZFamily, TwoSampleEffectsAndStandardError) {
   ApplyMeanDesign({MeanFamily::KnownSigma, 2, 1, false, {2, 1, 2}});
   G.ParValues = {0.05, 0, 0.1, 0.3, 2, 0.3, 0.1, 20, 1.5};
   const double se = std::sqrt(0.4 * 0.4 / 30 + 0.3 * 0.3 / 20);
-  EXPECT_NEAR(AchievedPower(MeanFamily::KnownSigma), Phi(0.2 / se - PhiInverse(0.95)), QuantileSlack);
+  EXPECT_NEAR(AchievedPower(MeanFamily::KnownSigma), Phi(0.2 / se - PhiInverse(0.95)),
+              QuantileSlack);
 
   const MeanValues v = ReadMeanValues();
   EXPECT_FLOAT_EQ(v.h1 - v.h0, 0.2f);
@@ -115,10 +116,15 @@ TEST_F(ZFamily, NonParametricStandardErrors) {
   };
   const double pi = 3.141592654;
   const std::vector<Case> cases = {
-      {"one sample of 20, sd 1", {MeanFamily::KnownSigma, 1, 2}, {0.05, 0, 0, 0.3, 1, 20},
-       0.22361, 0.23257},
-      {"two samples 10 and 15, sd 0.3 and 0.5", {MeanFamily::KnownSigma, 2, 2, false, {1, 0, 0}},
-       {0.05, 0, 0, 0.3, 0.3, 0.5, 10, 15}, std::sqrt(0.25 / 15 + 0.09 / 10),
+      {"one sample of 20, sd 1",
+       {MeanFamily::KnownSigma, 1, 2},
+       {0.05, 0, 0, 0.3, 1, 20},
+       0.22361,
+       0.23257},
+      {"two samples 10 and 15, sd 0.3 and 0.5",
+       {MeanFamily::KnownSigma, 2, 2, false, {1, 0, 0}},
+       {0.05, 0, 0, 0.3, 0.3, 0.5, 10, 15},
+       std::sqrt(0.25 / 15 + 0.09 / 10),
        std::sqrt((0.09 + 0.25) * pi * 26 / 6 / 10 / 15)},
   };
   for (const Case& c : cases) {
@@ -172,10 +178,13 @@ TEST_F(ZFamily, NonPositiveStandardErrorTakesEachTermsLimit) {
 TEST_F(ZFamily, KernelWithSeparateStandardErrorsAndCorrection) {
   const TestSettings one{0.05, 0.8, 1, false}, left{0.05, 0.8, 1, true}, two{0.05, 0.8, 2, false};
   const double z1 = PhiInverse(0.95), z2 = PhiInverse(0.975);
-  EXPECT_NEAR(ZPowerSE(one, 0.3, 0.05, 0.1, 0.12), Phi((0.3 - 0.05 - z1 * 0.1) / 0.12), QuantileSlack);
-  EXPECT_NEAR(ZPowerSE(left, -0.3, 0.05, 0.1, 0.12), Phi((0.3 - 0.05 - z1 * 0.1) / 0.12), QuantileSlack);
+  EXPECT_NEAR(ZPowerSE(one, 0.3, 0.05, 0.1, 0.12), Phi((0.3 - 0.05 - z1 * 0.1) / 0.12),
+              QuantileSlack);
+  EXPECT_NEAR(ZPowerSE(left, -0.3, 0.05, 0.1, 0.12), Phi((0.3 - 0.05 - z1 * 0.1) / 0.12),
+              QuantileSlack);
   EXPECT_NEAR(ZPowerSE(two, -0.3, 0.05, 0.1, 0.12),
-              Phi((0.3 - 0.05 - z2 * 0.1) / 0.12) + Phi((-0.3 - 0.05 - z2 * 0.1) / 0.12), QuantileSlack);
+              Phi((0.3 - 0.05 - z2 * 0.1) / 0.12) + Phi((-0.3 - 0.05 - z2 * 0.1) / 0.12),
+              QuantileSlack);
   EXPECT_EQ(ZPowerResidual({0.05, 0.8, 3, false}, 0.3, 0, 0.1, 0.1), 0);
 }
 
@@ -206,28 +215,54 @@ TEST_F(ZFamily, ValueChecks) {
   const MeanDesign sdDifference{F::KnownSigma, 2, 2, false, {1, 1, 0}};
   const MeanDesign sdRatio{F::KnownSigma, 2, 2, false, {1, 2, 0}};
   const std::vector<CheckCase> cases = {
-      {"size 2 ratio below the range", sizeRatio, {{6, 30}, {7, 0.05}}, 1,
+      {"size 2 ratio below the range",
+       sizeRatio,
+       {{6, 30}, {7, 0.05}},
+       1,
        "Sample Size 2 / Sample Size 1 has to be greater than or equal to 0.1"},
-      {"size 2 difference below the range", sizeDifference, {{6, 30}, {7, -40}}, 1,
+      {"size 2 difference below the range",
+       sizeDifference,
+       {{6, 30}, {7, -40}},
+       1,
        "Sample Size 2 - Sample Size 1 has to be greater than or equal to -27."},
       {"size 2 difference within the range", sizeDifference, {{6, 30}, {7, -27}}, 1, ""},
       {"size 2 entry being calculated", sizeRatio, {{6, 30}, {7, 0.05}}, 7, ""},
-      {"sd 2 difference below the range", sdDifference, {{4, 0.3}, {5, -0.5}}, 1,
+      {"sd 2 difference below the range",
+       sdDifference,
+       {{4, 0.3}, {5, -0.5}},
+       1,
        "Std.Dev. 2 - Std.Dev. 1 has to be greater than or equal to -0.29999"},
-      {"sd 2 ratio below the range", sdRatio, {{4, 2}, {5, 0.000001}}, 1,
+      {"sd 2 ratio below the range",
+       sdRatio,
+       {{4, 2}, {5, 0.000001}},
+       1,
        "Std.Dev. 2 / Std.Dev. 1 has to be greater than or equal to 0.000005"},
-      {"sd pair tested before the sizes", sdDifference, {{5, -0.5}, {7, -40}}, 1,
+      {"sd pair tested before the sizes",
+       sdDifference,
+       {{5, -0.5}, {7, -40}},
+       1,
        "Std.Dev. 2 - Std.Dev. 1 has to be greater than or equal to -0.29999"},
-      {"equivalence limits out of order", {F::KnownSigma, 1, 3}, {{2, 0.5}, {3, 0.4}}, 1,
+      {"equivalence limits out of order",
+       {F::KnownSigma, 1, 3},
+       {{2, 0.5}, {3, 0.4}},
+       1,
        "H0: Left Equivalence Limit has to be less than or equal to 0.4"},
-      {"equivalence: right limit being calculated", {F::KnownSigma, 1, 3}, {{2, 0.5}, {3, 0.4}},
-       3, ""},
-      {"equivalence, two samples: sizes first", {F::Unpaired, 2, 3, false, {1, 2}},
-       {{2, 0.5}, {3, 0.4}, {6, 30}, {7, 0.05}}, 1,
+      {"equivalence: right limit being calculated",
+       {F::KnownSigma, 1, 3},
+       {{2, 0.5}, {3, 0.4}},
+       3,
+       ""},
+      {"equivalence, two samples: sizes first",
+       {F::Unpaired, 2, 3, false, {1, 2}},
+       {{2, 0.5}, {3, 0.4}, {6, 30}, {7, 0.05}},
+       1,
        "Sample Size 2 / Sample Size 1 has to be greater than or equal to 0.1"},
       {"one sample: no further test", {F::KnownSigma, 1, 2}, {{2, 5}, {3, -5}}, 1, ""},
-      {"H1 means are not tested against each other", {F::KnownSigma, 2, 1, false, {0}},
-       {{3, 1}, {4, -1}}, 1, ""},
+      {"H1 means are not tested against each other",
+       {F::KnownSigma, 2, 1, false, {0}},
+       {{3, 1}, {4, -1}},
+       1,
+       ""},
   };
   for (const CheckCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -271,33 +306,84 @@ TEST_F(ZFamily, SearchIntervals) {
       {"H1 value, left tail: below H0", {F::KnownSigma, 1, 1, true}, 3, false, -U, 0},
       {"H0 while H1 is a difference: no value", {F::KnownSigma, 1, 2, false, {1}}, 2, true, 0, 0},
       {"H1 difference, two-sided: positive", {F::KnownSigma, 1, 2, false, {1}}, 3, false, 0, U},
-      {"two samples: H0 difference below the H1 difference", {F::Unpaired, 2, 1, false, {1, 0}}, 2,
-       false, -U, 0.3},
-      {"two samples, left: H0 difference above", {F::Unpaired, 2, 1, true, {1, 0}}, 2, false, 0.3,
+      {"two samples: H0 difference below the H1 difference",
+       {F::Unpaired, 2, 1, false, {1, 0}},
+       2,
+       false,
+       -U,
+       0.3},
+      {"two samples, left: H0 difference above",
+       {F::Unpaired, 2, 1, true, {1, 0}},
+       2,
+       false,
+       0.3,
        U},
       {"two samples: H1 difference above H0", {F::Unpaired, 2, 2, false, {1, 0}}, 3, false, 0, U},
-      {"two samples: Mean 1 below Mean 2 - H0", {F::KnownSigma, 2, 1, false, {0, 0, 0}}, 3, false,
-       -U, 0.3},
-      {"sd 2 difference keeps sd 2 positive", {F::KnownSigma, 2, 2, false, {1, 1, 0}}, 5, false,
-       0.00001 - 0.3, U - 0.3},
-      {"sample size 1 with a size difference of 10", {F::KnownSigma, 2, 2, false, {1, 0, 1}}, 6,
-       false, 2.0000100135803223, U, {{7, 10}}},
-      {"size 2 difference above 2 - n1", {F::Unpaired, 2, 2, false, {1, 1}}, 6, false,
-       2.0000100135803223 - 30, U},
-      {"equivalence: H1 above the midpoint", {F::KnownSigma, 1, 3}, 4, false, 0.05, U,
+      {"two samples: Mean 1 below Mean 2 - H0",
+       {F::KnownSigma, 2, 1, false, {0, 0, 0}},
+       3,
+       false,
+       -U,
+       0.3},
+      {"sd 2 difference keeps sd 2 positive",
+       {F::KnownSigma, 2, 2, false, {1, 1, 0}},
+       5,
+       false,
+       0.00001 - 0.3,
+       U - 0.3},
+      {"sample size 1 with a size difference of 10",
+       {F::KnownSigma, 2, 2, false, {1, 0, 1}},
+       6,
+       false,
+       2.0000100135803223,
+       U,
+       {{7, 10}}},
+      {"size 2 difference above 2 - n1",
+       {F::Unpaired, 2, 2, false, {1, 1}},
+       6,
+       false,
+       2.0000100135803223 - 30,
+       U},
+      {"equivalence: H1 above the midpoint",
+       {F::KnownSigma, 1, 3},
+       4,
+       false,
+       0.05,
+       U,
        {{2, -0.3}, {3, 0.4}}},
-      {"equivalence, left: H1 below the midpoint", {F::Paired, 1, 3, true}, 4, false, -U, 0.05,
+      {"equivalence, left: H1 below the midpoint",
+       {F::Paired, 1, 3, true},
+       4,
+       false,
+       -U,
+       0.05,
        {{2, -0.3}, {3, 0.4}}},
       {"equivalence: left limit below the right", {F::KnownSigma, 1, 3}, 2, false, -U, 0.4},
       {"equivalence: right limit above the left", {F::KnownSigma, 1, 3}, 3, false, -0.4, U},
-      {"equivalence, Mean 1: Mean 2 - midpoint", {F::KnownSigma, 2, 3, false, {0, 0, 0}}, 4, false,
-       -U, 0.3},
+      {"equivalence, Mean 1: Mean 2 - midpoint",
+       {F::KnownSigma, 2, 3, false, {0, 0, 0}},
+       4,
+       false,
+       -U,
+       0.3},
       {"equivalence, mean pair: the right limit is only ordered",
-       {F::KnownSigma, 2, 3, false, {0, 0, 0}}, 3, false, -0.4, U},
-      {"significance level unchanged", {F::KnownSigma, 1, 2}, 0, false, 9.99999974737875E-06,
+       {F::KnownSigma, 2, 3, false, {0, 0, 0}},
+       3,
+       false,
+       -0.4,
+       U},
+      {"significance level unchanged",
+       {F::KnownSigma, 1, 2},
+       0,
+       false,
+       9.99999974737875E-06,
        0.999989986419678},
-      {"standard deviation unchanged", {F::Unpaired, 2, 2, false, {1, 0}}, 4, false,
-       9.99999974737875E-06, U},
+      {"standard deviation unchanged",
+       {F::Unpaired, 2, 2, false, {1, 0}},
+       4,
+       false,
+       9.99999974737875E-06,
+       U},
   };
   for (const IntervalCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -325,14 +411,42 @@ TEST_F(ZFamily, SimulationSetup) {
     Single h0, h1, lower, upper, sd1, sd2;
   };
   const std::vector<Case> cases = {
-      {"one sample: effect moved to a zero H0", {MeanFamily::KnownSigma, 1, 2},
-       {0.05, 0.8, 0.1, 0.4, 0.3, 30}, 0, 0.3f, 0, 0, 0.3f, 0.3f},
-      {"two samples, Mean 2 ratio: H1 difference m2 - m1", {MeanFamily::KnownSigma, 2, 1, false, {2, 2, 0}},
-       {0.05, 0.8, 0, 0.3, 1.3, 0.3, 1.2, 30, 30}, 0, 0.09f, 0, 0, 0.3f, 0.36f},
-      {"effect capped at ten standard deviations", {MeanFamily::KnownSigma, 1, 1},
-       {0.05, 0.8, 0, 50, 2, 30}, 0, 20, 0, 0, 2, 2},
-      {"equivalence: limits around the midpoint", {MeanFamily::KnownSigma, 1, 3},
-       {0.05, 0.8, -0.2, 0.4, 0.3, 0.3, 30}, -0.3f, 0.2f, -0.3f, 0.3f, 0.3f, 0.3f},
+      {"one sample: effect moved to a zero H0",
+       {MeanFamily::KnownSigma, 1, 2},
+       {0.05, 0.8, 0.1, 0.4, 0.3, 30},
+       0,
+       0.3f,
+       0,
+       0,
+       0.3f,
+       0.3f},
+      {"two samples, Mean 2 ratio: H1 difference m2 - m1",
+       {MeanFamily::KnownSigma, 2, 1, false, {2, 2, 0}},
+       {0.05, 0.8, 0, 0.3, 1.3, 0.3, 1.2, 30, 30},
+       0,
+       0.09f,
+       0,
+       0,
+       0.3f,
+       0.36f},
+      {"effect capped at ten standard deviations",
+       {MeanFamily::KnownSigma, 1, 1},
+       {0.05, 0.8, 0, 50, 2, 30},
+       0,
+       20,
+       0,
+       0,
+       2,
+       2},
+      {"equivalence: limits around the midpoint",
+       {MeanFamily::KnownSigma, 1, 3},
+       {0.05, 0.8, -0.2, 0.4, 0.3, 0.3, 30},
+       -0.3f,
+       0.2f,
+       -0.3f,
+       0.3f,
+       0.3f,
+       0.3f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

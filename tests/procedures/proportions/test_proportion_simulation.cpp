@@ -40,7 +40,8 @@ class ProportionSimulation : public TestDesignTest {
 }  // namespace
 
 // Fisher's test of 3 of 10 against 9 of 10 by direct sums of hypergeometric probabilities
-// (exact binomial coefficients; the p-value is single precision); the z tests by the closed forms with an exact Phi.
+// (exact binomial coefficients; the p-value is single precision); the z tests by the closed forms
+// with an exact Phi.
 TEST_F(ProportionSimulation, PValuesAgainstR) {
   Tails(2);
   EXPECT_NEAR(FisherPValue(3, 10, 9, 10), 0.01976661109788045, 1e-7);

@@ -37,10 +37,24 @@ TEST_F(TwoProportionsTest, FisherReferenceCases) {
 TEST_F(TwoProportionsTest, ChiSquareReferenceCases) {
   ExpectReferenceCases({
       {"C1 n1", Proportions(ChiSquare, 2, 1, 2), {0.05, 0.8, 0.5, 0.25, 0, 1}, 4, 57.69, {2}},
-      {"C2 n1 corrected", Proportions(ChiSquare, 2, 1, 2, true), {0.05, 0.8, 0.5, 0.25, 0, 1}, 4, 65.45, {2}},
+      {"C2 n1 corrected",
+       Proportions(ChiSquare, 2, 1, 2, true),
+       {0.05, 0.8, 0.5, 0.25, 0, 1},
+       4,
+       65.45,
+       {2}},
       {"C3 power right", Proportions(ChiSquare, 1, 0, 2), {0.05, 0, 0.1, 0.2, 200, 1.5}, 1, 0.9241},
-      {"C5 difference", Proportions(ChiSquare, 2, 1, 1), {0.05, 0.9, 0.3, 0, 100, 0}, 3, 0.2233, {2}},
-      {"C6 alpha corrected", Proportions(ChiSquare, 2, 0, 0, true), {0, 0.8, 0.2, 0.35, 150, 150}, 0, 0.05119},
+      {"C5 difference",
+       Proportions(ChiSquare, 2, 1, 1),
+       {0.05, 0.9, 0.3, 0, 100, 0},
+       3,
+       0.2233,
+       {2}},
+      {"C6 alpha corrected",
+       Proportions(ChiSquare, 2, 0, 0, true),
+       {0, 0.8, 0.2, 0.35, 150, 150},
+       0,
+       0.05119},
   });
 }
 
@@ -75,13 +89,26 @@ TEST_F(TwoProportionsTest, CheckMessagesAndEmptyIntervals) {
     std::string message;  // "" when the interval is empty without a message
   };
   const std::vector<Case> cases = {
-      {"proportion 2 above 1", Proportions(Fisher, 2, 1, 2), {0.05, 0, 0.5, 0.6, 50, 1}, 1,
+      {"proportion 2 above 1",
+       Proportions(Fisher, 2, 1, 2),
+       {0.05, 0, 0.5, 0.6, 50, 1},
+       1,
        "H1: Proportion 2 - Proportion 1 has to be less than or equal to 0.49999"},
-      {"size 2 below 3", Proportions(ChiSquare, 2, 0, 1), {0.05, 0, 0.3, 0.5, 50, -48}, 1,
+      {"size 2 below 3",
+       Proportions(ChiSquare, 2, 0, 1),
+       {0.05, 0, 0.3, 0.5, 50, -48},
+       1,
        "Sample Size 2 - Sample Size 1 has to be greater than or equal to -47."},
-      {"ratio entry 1 leaves no side", Proportions(Fisher, 1, 2, 2), {0.05, 0.8, 0, 1, 50, 1}, 2, ""},
-      {"p1 solved with a difference against the tail", Proportions(Fisher, 1, 1, 2, false, true),
-       {0.05, 0.8, 0.3, 0.2, 50, 1}, 2, ""},
+      {"ratio entry 1 leaves no side",
+       Proportions(Fisher, 1, 2, 2),
+       {0.05, 0.8, 0, 1, 50, 1},
+       2,
+       ""},
+      {"p1 solved with a difference against the tail",
+       Proportions(Fisher, 1, 1, 2, false, true),
+       {0.05, 0.8, 0.3, 0.2, 50, 1},
+       2,
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -87,5 +87,6 @@ TEST_F(RankTests, SizeCheckMessages) {
   TypeTestValues({0.05, 0, 0.7, 30, -28});
   EXPECT_EQ(SolveShown(1), NoValue);
   ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_EQ(platform.messages[0].text, "Sample Size 2 - Sample Size 1 has to be greater than or equal to -27.");
+  EXPECT_EQ(platform.messages[0].text,
+            "Sample Size 2 - Sample Size 1 has to be greater than or equal to -27.");
 }

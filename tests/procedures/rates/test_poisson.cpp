@@ -15,8 +15,8 @@ DiscreteDesign OneSample(Integer entry, Integer tails, Integer rateChoice = 0,
                          std::vector<Integer> ticked = {}, bool left = false) {
   return {false, PoissonIndex, entry, 0, 1, tails, left, {rateChoice}, ticked};
 }
-DiscreteDesign TwoSamples(Integer entry, Integer tails, Integer rateChoice,
-                          Integer exposureChoice, std::vector<Integer> ticked = {}) {
+DiscreteDesign TwoSamples(Integer entry, Integer tails, Integer rateChoice, Integer exposureChoice,
+                          std::vector<Integer> ticked = {}) {
   return {false, PoissonIndex, entry, 0, 2, tails, false, {rateChoice, exposureChoice}, ticked};
 }
 DiscreteDesign Estimate(Integer entry, Integer procedure, Integer samples,
@@ -44,19 +44,29 @@ TEST_F(PoissonTest, ParameterLists) {
       {"mean, ratio", OneSample(Mean, 2, 2), {0, 1, 161, 60, 163}, "Mean"},
       {"mean, equivalence", OneSample(Mean, 3), {0, 1, 166, 167, 162, 163}, "Mean"},
       {"means", TwoSamples(Mean, 2, 1, 1), {0, 1, 61, 168, 62, 164, 38}, "Mean2 - Mean1"},
-      {"means, equivalence", TwoSamples(Mean, 3, 2, 2), {0, 1, 6, 7, 168, 88, 164, 5},
+      {"means, equivalence",
+       TwoSamples(Mean, 3, 2, 2),
+       {0, 1, 6, 7, 168, 88, 164, 5},
        "Mean2 - Mean1"},
       {"hazard, difference", OneSample(Hazard, 1, 1), {0, 1, 63, 43, 170}, "Hazard Rate"},
       {"hazard, equivalence", OneSample(Hazard, 3), {0, 1, 75, 76, 81, 170}, "Hazard Rate"},
-      {"hazards", TwoSamples(Hazard, 2, 0, 1), {0, 1, 64, 9, 73, 171, 173},
+      {"hazards",
+       TwoSamples(Hazard, 2, 0, 1),
+       {0, 1, 64, 9, 73, 171, 173},
        "Hazard Rate2 - Hazard Rate1"},
-      {"hazards, equivalence", TwoSamples(Hazard, 3, 2, 2), {0, 1, 77, 78, 9, 74, 171, 174},
+      {"hazards, equivalence",
+       TwoSamples(Hazard, 3, 2, 2),
+       {0, 1, 77, 78, 9, 74, 171, 174},
        "Hazard Rate2 - Hazard Rate1"},
       {"mean interval", Estimate(Mean, 2, 1), {22, 100, 175, 163}, "Mean"},
-      {"means estimate", Estimate(Mean, 1, 2, {1, 0}), {143, 18, 176, 178, 164, 165},
+      {"means estimate",
+       Estimate(Mean, 1, 2, {1, 0}),
+       {143, 18, 176, 178, 164, 165},
        "Mean2 - Mean1"},
       {"hazard interval", Estimate(Hazard, 2, 1), {22, 100, 180, 170}, "Hazard Rate"},
-      {"hazards interval", Estimate(Hazard, 2, 2, {2, 2}), {22, 100, 181, 184, 171, 174},
+      {"hazards interval",
+       Estimate(Hazard, 2, 2, {2, 2}),
+       {22, 100, 181, 184, 171, 174},
        "Hazard Rate2 - Hazard Rate1"},
   };
   for (const Case& c : cases) {
@@ -71,21 +81,43 @@ TEST_F(PoissonTest, ReferenceCases) {
   ExpectCases({
       {"P1 n", OneSample(Mean, 2), {0.05, 0.8, 1, 1.5, 0}, 4, 35.79},
       {"P2 n, exact", OneSample(Mean, 1, 0, {Exact}), {0.05, 0.8, 1, 1.5, 0}, 4, 31, {0, 2}, {4}},
-      {"P4 T, exact", OneSample(Hazard, 1, 2, {Exact}), {0.05, 0.8, 0.3, 1.5, 0}, 4, 100.5,
-       {0, 2}, {4}},
+      {"P4 T, exact",
+       OneSample(Hazard, 1, 2, {Exact}),
+       {0.05, 0.8, 0.3, 1.5, 0},
+       4,
+       100.5,
+       {0, 2},
+       {4}},
       {"P6 n, equivalence", OneSample(Mean, 3), {0.05, 0.8, 0.3, 0.7, 0.5, 0}, 5, 109.8},
       {"P7 n1", TwoSamples(Mean, 2, 2, 2), {0.05, 0.8, 0, 2, 1.25, 0, 1}, 5, 141.3},
       // Rate 1 with the H1 difference at the midpoint of the limits: no side to search on.
-      {"P9 time 1, equivalence", TwoSamples(Hazard, 3, 1, 2),
-       {0.05, 0.8, -0.3, 0.3, 0.5, 0, 0, 1}, 6, 95.18, {4}},
+      {"P9 time 1, equivalence",
+       TwoSamples(Hazard, 3, 1, 2),
+       {0.05, 0.8, -0.3, 0.3, 0.5, 0, 0, 1},
+       6,
+       95.18,
+       {4}},
       {"P10 H1", OneSample(Hazard, 1), {0.05, 0.9, 0.3, 0, 50}, 3, 0.5635},
-      {"P12 T, exact", OneSample(Hazard, 2, 0, {Exact}), {0.05, 0.8, 0.3, 0.45, 0}, 4, 126.4,
-       {0, 2}, {4}},
-      {"P13 T, exact equivalence", OneSample(Hazard, 3, 0, {Exact}),
-       {0.05, 0.8, 0.3, 0.7, 0.5, 0}, 5, 111.0, {0, 2, 3}, {5}},
+      {"P12 T, exact",
+       OneSample(Hazard, 2, 0, {Exact}),
+       {0.05, 0.8, 0.3, 0.45, 0},
+       4,
+       126.4,
+       {0, 2},
+       {4}},
+      {"P13 T, exact equivalence",
+       OneSample(Hazard, 3, 0, {Exact}),
+       {0.05, 0.8, 0.3, 0.7, 0.5, 0},
+       5,
+       111.0,
+       {0, 2, 3},
+       {5}},
       {"PC1 n", Estimate(Mean, 2, 1), {0.95, 0.5, 2, 0}, 3, 123.0},
-      {"PC3 width, cc", Estimate(Hazard, 2, 2, {2, 2}, {Continuity}), {0.95, 0, 0.5, 1.2, 200, 1},
-       1, 0.3008},
+      {"PC3 width, cc",
+       Estimate(Hazard, 2, 2, {2, 2}, {Continuity}),
+       {0.95, 0, 0.5, 1.2, 200, 1},
+       1,
+       0.3008},
   });
 }
 
@@ -99,18 +131,30 @@ TEST_F(PoissonTest, ExactPowerEqualsThePoissonTails) {
     Double power;
   };
   const std::vector<Case> cases = {
-      {"right, n 30 (X >= 40)", OneSample(Mean, 1, 0, {Exact}), {0.05, 0.8, 1, 1.5, 30},
+      {"right, n 30 (X >= 40)",
+       OneSample(Mean, 1, 0, {Exact}),
+       {0.05, 0.8, 1, 1.5, 30},
        0.79161817996740721},
-      {"right, n 31 (X >= 41)", OneSample(Mean, 1, 0, {Exact}), {0.05, 0.8, 1, 1.5, 31},
+      {"right, n 31 (X >= 41)",
+       OneSample(Mean, 1, 0, {Exact}),
+       {0.05, 0.8, 1, 1.5, 31},
        0.80916643191902963},
-      {"a typed size is rounded", OneSample(Mean, 1, 0, {Exact}), {0.05, 0.8, 1, 1.5, 30.6},
+      {"a typed size is rounded",
+       OneSample(Mean, 1, 0, {Exact}),
+       {0.05, 0.8, 1, 1.5, 30.6},
        0.80916643191902963},
-      {"left, n 40 (X <= 12)", OneSample(Mean, 1, 0, {Exact}, true), {0.05, 0.8, 0.5, 0.3, 40},
+      {"left, n 40 (X <= 12)",
+       OneSample(Mean, 1, 0, {Exact}, true),
+       {0.05, 0.8, 0.5, 0.3, 40},
        0.57596524857306473},
-      {"two-sided, T 126.4 (X <= 25 or X >= 51)", OneSample(Hazard, 2, 0, {Exact}),
-       {0.05, 0.8, 0.3, 0.45, 126.4}, 0.79953583106143229},
-      {"equivalence, T 111.0034 (44 <= X <= 63)", OneSample(Hazard, 3, 0, {Exact}),
-       {0.05, 0.8, 0.3, 0.7, 0.5, 111.0034}, 0.8086499953994181},
+      {"two-sided, T 126.4 (X <= 25 or X >= 51)",
+       OneSample(Hazard, 2, 0, {Exact}),
+       {0.05, 0.8, 0.3, 0.45, 126.4},
+       0.79953583106143229},
+      {"equivalence, T 111.0034 (44 <= X <= 63)",
+       OneSample(Hazard, 3, 0, {Exact}),
+       {0.05, 0.8, 0.3, 0.7, 0.5, 111.0034},
+       0.8086499953994181},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -126,8 +170,8 @@ TEST_F(PoissonTest, ExactSampleSizeIsTheFirstCrossing) {
   for (Double target : {0.5, 0.8, 0.9}) {
     for (Double h1 : {0.6, 1.4, 2.5}) {
       for (Integer tails : {1, 2}) {
-        SCOPED_TRACE(testing::Message() << "target " << target << ", H1 " << h1 << ", tails "
-                                        << tails);
+        SCOPED_TRACE(testing::Message()
+                     << "target " << target << ", H1 " << h1 << ", tails " << tails);
         ApplyDiscreteDesign(OneSample(Mean, tails, 0, {Exact}, h1 < 1));
         TypeTestValues({0.05, target, 1, h1, 0});
         const Double n = SolveShown(sizePos);
@@ -221,11 +265,17 @@ TEST_F(PoissonTest, CheckMessages) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {"H1 rate below zero", OneSample(Hazard, 2, 1), {0.05, 0, 0.3, -0.5, 50},
+      {"H1 rate below zero",
+       OneSample(Hazard, 2, 1),
+       {0.05, 0, 0.3, -0.5, 50},
        "H1:Hazard Rate - H0:Hazard Rate has to be greater than or equal to -0.29999"},
-      {"limits out of order", OneSample(Mean, 3), {0.05, 0, 0.7, 0.3, 0.5, 50},
+      {"limits out of order",
+       OneSample(Mean, 3),
+       {0.05, 0, 0.7, 0.3, 0.5, 50},
        "H0: Left Equivalence Limit has to be less than or equal to 0.3"},
-      {"study time 2 below zero", TwoSamples(Hazard, 2, 0, 1), {0.05, 0, 0, 0.5, 0.7, 50, -60},
+      {"study time 2 below zero",
+       TwoSamples(Hazard, 2, 0, 1),
+       {0.05, 0, 0, 0.5, 0.7, 50, -60},
        "Study Time 2 - Study Time 1 has to be greater than or equal to -49.99999"},
   };
   for (const Case& c : cases) {

@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr Integer LifeTable = TestLifeTable, LogRank = TestLogRank, EventsLogRank = TestEventsLogRank;
+constexpr Integer LifeTable = TestLifeTable, LogRank = TestLogRank,
+                  EventsLogRank = TestEventsLogRank;
 
 // Hazard (or incidence) 2 as value/difference/ratio, then the remaining groups' choices.
 TestDesign Survival(Integer test, Integer tails, std::vector<Integer> choices, bool box = false,
@@ -24,7 +25,8 @@ class SurvivalDesignTest : public TestDesignTest {};
 Double IntegratedFollowUp(Double a, Double R, Double T, Double gamma) {
   constexpr int steps = 200000;
   Double sum = 0;
-  for (int k = 0; k < steps; ++k) sum += std::exp(-a * (T - EntryTime(R, gamma, (k + 0.5) / steps)));
+  for (int k = 0; k < steps; ++k)
+    sum += std::exp(-a * (T - EntryTime(R, gamma, (k + 0.5) / steps)));
   return sum / steps;
 }
 
@@ -48,35 +50,89 @@ TEST_F(SurvivalDesignTest, ParameterLists) {
 // Loss 1 of 0 with a loss ratio: the ratio changes nothing, so it cannot be solved.
 TEST_F(SurvivalDesignTest, LogRankReferenceCases) {
   ExpectReferenceCases({
-      {"LR1 n1", Survival(LogRank, 2, {0, 2, 2}), {0.05, 0.9, 0.3, 0.2, 0, 1, 3, 5, 0, 0, 1}, 9, 230.7,
-       {2, 3}, {5}},
-      {"LR2 n1 with losses", Survival(LogRank, 2, {0, 2, 2}), {0.05, 0.9, 0.3, 0.2, 0.1, 1, 3, 5, 0, 0, 1}, 9,
-       267.2, {2, 3}},
-      {"LR3 n1 recruiting rate 1", Survival(LogRank, 2, {0, 2, 2}),
-       {0.05, 0.9, 0.3, 0.2, 0.1, 1, 3, 5, 1, 0, 1}, 9, 244.1, {2, 3}},
-      {"LR5 power right", Survival(LogRank, 1, {0, 1, 2}), {0.025, 0, 0.1, 0.15, 0.05, 0, 2, 4, 0, 150, 2}, 1,
+      {"LR1 n1",
+       Survival(LogRank, 2, {0, 2, 2}),
+       {0.05, 0.9, 0.3, 0.2, 0, 1, 3, 5, 0, 0, 1},
+       9,
+       230.7,
+       {2, 3},
+       {5}},
+      {"LR2 n1 with losses",
+       Survival(LogRank, 2, {0, 2, 2}),
+       {0.05, 0.9, 0.3, 0.2, 0.1, 1, 3, 5, 0, 0, 1},
+       9,
+       267.2,
+       {2, 3}},
+      {"LR3 n1 recruiting rate 1",
+       Survival(LogRank, 2, {0, 2, 2}),
+       {0.05, 0.9, 0.3, 0.2, 0.1, 1, 3, 5, 1, 0, 1},
+       9,
+       244.1,
+       {2, 3}},
+      {"LR5 power right",
+       Survival(LogRank, 1, {0, 1, 2}),
+       {0.025, 0, 0.1, 0.15, 0.05, 0, 2, 4, 0, 150, 2},
+       1,
        0.5479},
-      {"LR7 study time", Survival(LogRank, 2, {0, 2, 0}), {0.05, 0.8, 0.3, 0.2, 0, 1, 3, 0, 0, 200, 200}, 7,
-       4.308, {2, 3}, {5}},
+      {"LR7 study time",
+       Survival(LogRank, 2, {0, 2, 0}),
+       {0.05, 0.8, 0.3, 0.2, 0, 1, 3, 0, 0, 200, 200},
+       7,
+       4.308,
+       {2, 3},
+       {5}},
   });
 }
 
 TEST_F(SurvivalDesignTest, LifeTableReferenceCases) {
   ExpectReferenceCases({
-      {"LT1 n1", Survival(LifeTable, 2, {0, 2}), {0.05, 0.9, 0.3, 0.2, 3, 5, 1, 0, 1}, 7, 232.1, {2, 3, 6}},
-      {"LT2 n1 short intervals", Survival(LifeTable, 2, {0, 2}), {0.05, 0.9, 0.3, 0.2, 3, 5, 0.05, 0, 1}, 7,
-       226.9, {2, 3, 6}},
-      {"LT3 power right", Survival(LifeTable, 1, {0, 2}), {0.025, 0, 0.1, 0.2, 2, 4, 0.5, 100, 1}, 1, 0.8126, {6}},
-      {"LT6 hazard 2", Survival(LifeTable, 2, {0, 2}), {0.05, 0.8, 0.3, 0, 3, 5, 1, 150, 1}, 3, 0.4442, {2, 3, 6}},
+      {"LT1 n1",
+       Survival(LifeTable, 2, {0, 2}),
+       {0.05, 0.9, 0.3, 0.2, 3, 5, 1, 0, 1},
+       7,
+       232.1,
+       {2, 3, 6}},
+      {"LT2 n1 short intervals",
+       Survival(LifeTable, 2, {0, 2}),
+       {0.05, 0.9, 0.3, 0.2, 3, 5, 0.05, 0, 1},
+       7,
+       226.9,
+       {2, 3, 6}},
+      {"LT3 power right",
+       Survival(LifeTable, 1, {0, 2}),
+       {0.025, 0, 0.1, 0.2, 2, 4, 0.5, 100, 1},
+       1,
+       0.8126,
+       {6}},
+      {"LT6 hazard 2",
+       Survival(LifeTable, 2, {0, 2}),
+       {0.05, 0.8, 0.3, 0, 3, 5, 1, 150, 1},
+       3,
+       0.4442,
+       {2, 3, 6}},
   });
 }
 
 TEST_F(SurvivalDesignTest, EventsLogRankReferenceCases) {
   ExpectReferenceCases({
-      {"EV1 events", Survival(EventsLogRank, 2, {1}, true), {0.05, 0.8, 0.3, 0.15, 0}, 4, 123.0, {2}},
+      {"EV1 events",
+       Survival(EventsLogRank, 2, {1}, true),
+       {0.05, 0.8, 0.3, 0.15, 0},
+       4,
+       123.0,
+       {2}},
       {"EV2 n1", Survival(EventsLogRank, 2, {1, 2}), {0.05, 0.8, 0.3, 0.15, 0, 1}, 4, 164.0, {2}},
-      {"EV4 power left", Survival(EventsLogRank, 1, {0}, true, true), {0.05, 0, 0.5, 0.35, 120}, 1, 0.8191},
-      {"EV5 proportion 2", Survival(EventsLogRank, 2, {0}, true), {0.05, 0.8, 0.4, 0, 200}, 3, 0.5339, {2, 3}},
+      {"EV4 power left",
+       Survival(EventsLogRank, 1, {0}, true, true),
+       {0.05, 0, 0.5, 0.35, 120},
+       1,
+       0.8191},
+      {"EV5 proportion 2",
+       Survival(EventsLogRank, 2, {0}, true),
+       {0.05, 0.8, 0.4, 0, 200},
+       3,
+       0.5339,
+       {2, 3}},
   });
 }
 
@@ -85,15 +141,18 @@ TEST_F(SurvivalDesignTest, EventsLogRankReferenceCases) {
 // The closed forms against the integral they replace, for recruiting rates and times from the
 // reference cases to the extremes that can be typed.
 TEST(ObservedEventProbability, MatchesNumericalIntegration) {
-  struct Case { Double lambda, eta, R, T, gamma; };
-  const Case cases[] = {{0.3, 0, 3, 5, 0},       {0.3, 0.1, 3, 5, 0},   {0.3, 0.1, 3, 5, 1},
-                        {0.3, 0.1, 3, 5, -1},     {0.3, 0.1, 3, 5, 0.4}, {0.2, 0, 3, 5, 1e-9},
-                        {0.2, 0, 3, 5, 2e-8},     {0.05, 0.01, 2, 2, 99}, {0.05, 0.01, 2, 2, -99},
+  struct Case {
+    Double lambda, eta, R, T, gamma;
+  };
+  const Case cases[] = {{0.3, 0, 3, 5, 0},       {0.3, 0.1, 3, 5, 0},    {0.3, 0.1, 3, 5, 1},
+                        {0.3, 0.1, 3, 5, -1},    {0.3, 0.1, 3, 5, 0.4},  {0.2, 0, 3, 5, 1e-9},
+                        {0.2, 0, 3, 5, 2e-8},    {0.05, 0.01, 2, 2, 99}, {0.05, 0.01, 2, 2, -99},
                         {0.001, 0, 50, 80, 0.1}, {2, 0.5, 0.01, 0.02, 5}};
   for (const Case& c : cases) {
     const Double a = c.lambda + c.eta;
     const Double expected = c.lambda / a * (1 - IntegratedFollowUp(a, c.R, c.T, c.gamma));
-    EXPECT_NEAR(ObservedEventProbability(c.lambda, c.eta, c.R, c.T, c.gamma), expected, 1e-5 * expected)
+    EXPECT_NEAR(ObservedEventProbability(c.lambda, c.eta, c.R, c.T, c.gamma), expected,
+                1e-5 * expected)
         << c.lambda << " " << c.eta << " " << c.R << " " << c.T << " " << c.gamma;
   }
   EXPECT_NEAR(ObservedEventProbability(0.3, 0, 3, 5, 0), 0.638132, 1e-6);
@@ -107,13 +166,16 @@ TEST(ObservedEventProbability, ExtremeTypableValuesStayProbabilities) {
       for (Double T : {R, R + 5, 99999.0 + R})
         for (Double lambda : {1e-5, 0.3, 99999.0}) {
           const Double p = ObservedEventProbability(lambda, 0.1, R, T, gamma);
-          EXPECT_TRUE(p >= 0 && p <= 1) << gamma << " " << R << " " << T << " " << lambda << ": " << p;
+          EXPECT_TRUE(p >= 0 && p <= 1)
+              << gamma << " " << R << " " << T << " " << lambda << ": " << p;
         }
 }
 
 // Solving at the typable extremes gives a number or "-", never an overflow shown as a number.
 TEST_F(SurvivalDesignTest, ExtremeValuesSolveToNumbersOrNoValue) {
-  const auto finiteOrNone = [](Double x) { return x == NoValue || (std::isfinite(x) && std::fabs(x) < 99999); };
+  const auto finiteOrNone = [](Double x) {
+    return x == NoValue || (std::isfinite(x) && std::fabs(x) < 99999);
+  };
   for (Double gamma : {-99.0, 99.0})
     for (Double R : {0.001, 99999.0}) {
       ApplyTestDesign(Survival(LogRank, 2, {0, 2, 2}));
@@ -151,7 +213,8 @@ TEST_F(SurvivalDesignTest, IncidencesAreHazardsPerInterval) {
   TypeTestValues({0.05, 0, 0.3, 0.2, 0.1, 0.05, 3, 5, 0.5, 120, 1});
   const Double byHazard = SolveShown(1);
   ApplyTestDesign(Survival(LogRank, 2, {0, 0, 2}, true));
-  TypeTestValues({0.05, 0, incidence(0.3), incidence(0.2), incidence(0.1), incidence(0.05), 3, 5, length, 0.5, 120, 1});
+  TypeTestValues({0.05, 0, incidence(0.3), incidence(0.2), incidence(0.1), incidence(0.05), 3, 5,
+                  length, 0.5, 120, 1});
   EXPECT_NEAR(SolveShown(1), byHazard, 1e-5);
 
   ApplyTestDesign(Survival(LifeTable, 2, {0, 2}));
@@ -170,13 +233,21 @@ TEST_F(SurvivalDesignTest, CheckMessages) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {"log rank: recruiting after the analysis", Survival(LogRank, 2, {0, 2, 2}),
-       {0.05, 0, 0.3, 0.2, 0, 1, 6, 5, 0, 100, 1}, "Recruiting Time has to be less than or equal to 5."},
-      {"log rank: negative loss 2", Survival(LogRank, 2, {0, 1, 2}), {0.05, 0, 0.3, 0.2, 0.1, -0.2, 3, 5, 0, 100, 1},
+      {"log rank: recruiting after the analysis",
+       Survival(LogRank, 2, {0, 2, 2}),
+       {0.05, 0, 0.3, 0.2, 0, 1, 6, 5, 0, 100, 1},
+       "Recruiting Time has to be less than or equal to 5."},
+      {"log rank: negative loss 2",
+       Survival(LogRank, 2, {0, 1, 2}),
+       {0.05, 0, 0.3, 0.2, 0.1, -0.2, 3, 5, 0, 100, 1},
        "Loss Rate 2 - Loss Rate 1 has to be greater than or equal to -0.1"},
-      {"life table: more than 5000 intervals", Survival(LifeTable, 2, {0, 2}), {0.05, 0, 0.3, 0.2, 3, 5, 0.0001, 100, 1},
+      {"life table: more than 5000 intervals",
+       Survival(LifeTable, 2, {0, 2}),
+       {0.05, 0, 0.3, 0.2, 3, 5, 0.0001, 100, 1},
        "Time Interval Length has to be greater than or equal to 0.001"},
-      {"life table: incidence 2 above 1", Survival(LifeTable, 2, {1, 2}, true), {0.05, 0, 0.6, 0.5, 3, 5, 1, 100, 1},
+      {"life table: incidence 2 above 1",
+       Survival(LifeTable, 2, {1, 2}, true),
+       {0.05, 0, 0.6, 0.5, 3, 5, 1, 100, 1},
        "H1: Incidence 2 - Incidence 1 has to be less than or equal to 0.39999"},
   };
   for (const Case& c : cases) {

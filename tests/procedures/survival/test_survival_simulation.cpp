@@ -5,8 +5,8 @@
 #include <string>
 
 #include "drivers/MonteCarloFixture.h"
-#include "procedures/kit/FamilyDispatch.h"
 #include "procedures/kit/Family.h"
+#include "procedures/kit/FamilyDispatch.h"
 #include "procedures/survival/SurvivalKit.h"
 
 namespace {
@@ -16,7 +16,8 @@ double Band(double p, long n) { return 3.2905 * std::sqrt(p * (1 - p) / n); }
 class SurvivalSimulation : public MonteCarloTest {
  protected:
   // The design with hazard 2 and sample size 2 typed as values or ratios as chosen.
-  static void Choose(Integer test, int interim, std::initializer_list<std::pair<int, int>> alternatives) {
+  static void Choose(Integer test, int interim,
+                     std::initializer_list<std::pair<int, int>> alternatives) {
     mnuTest_Click(test);
     MarkSelected(frmShowSmp.optInterim, interim);
     for (const auto& [frame, option] : alternatives) {
@@ -117,7 +118,8 @@ TEST_F(SurvivalSimulation, AnalysesAtThePlansStudyTimes) {
   platform.messages.clear();
   Run(100);
   ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_EQ(platform.messages[0].text, "Time for Interim Analysis 1 is larger than for Interim Analysis 2");
+  EXPECT_EQ(platform.messages[0].text,
+            "Time for Interim Analysis 1 is larger than for Interim Analysis 2");
 }
 
 // Hand-worked data: sample 1 events at 1 and 3, sample 2 an event at 2 and a censoring at 4.
@@ -135,9 +137,11 @@ TEST(SurvivalStatistics, LogRankAndLifeTableOnSmallData) {
   // Intervals of 2 up to 4: [0, 2) events 1 in sample 1; [2, 4) events at 2 (sample 2) and 3
   // (sample 1), the censoring at 4 falls into the last interval as a withdrawal.
   // Interval 1: m = (2, 2), d = (1, 0): -1/2, V = 1*2*2*3/(16*3) = 1/4.
-  // Interval 2: m = (1, 2 - 1/2), d = (1, 1): 1 - 2*1.5/2.5 = -0.2, V = 2*1*1.5*0.5/(6.25*1.5) = 0.16.
+  // Interval 2: m = (1, 2 - 1/2), d = (1, 1): 1 - 2*1.5/2.5 = -0.2, V = 2*1*1.5*0.5/(6.25*1.5) =
+  // 0.16.
   const double zt = (-0.5 - 0.2) / std::sqrt(0.25 + 0.16);
-  EXPECT_NEAR(LifeTablePValue(f, 2, 4), 2 * (1 - 0.5 * std::erfc(-std::fabs(zt) / std::sqrt(2.0))), 1e-5);
+  EXPECT_NEAR(LifeTablePValue(f, 2, 4), 2 * (1 - 0.5 * std::erfc(-std::fabs(zt) / std::sqrt(2.0))),
+              1e-5);
   // Nobody at risk with an event: p = 1.
   f.event = {0, 0, 0, 0};
   EXPECT_EQ(LogRankPValue(f), 1);
@@ -171,8 +175,7 @@ TEST(SurvivalStatistics, EntryTimesFollowTheRecruitment) {
       mean += u / steps;
     }
     // Mean of the density gamma exp(-gamma z) / (1 - exp(-gamma R)) on [0, R].
-    const Double expected = std::fabs(gamma) < 1e-8 ? R / 2
-                            : 1 / gamma - R / std::expm1(gamma * R);
+    const Double expected = std::fabs(gamma) < 1e-8 ? R / 2 : 1 / gamma - R / std::expm1(gamma * R);
     EXPECT_NEAR(mean, expected, 1e-4) << gamma;
   }
   EXPECT_TRUE(std::isfinite(EntryTime(99999, 99, 0.999999)));

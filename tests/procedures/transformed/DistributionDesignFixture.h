@@ -61,9 +61,9 @@ class DistributionDesignTest : public TestDesignTest {
       }
       EXPECT_NEAR(solved, c.expected, FourDigits(c.expected));
       EXPECT_TRUE(platform.messages.empty());
-      ExpectRoundTrip(ReferenceCase{c.name, {}, c.values, c.solve, c.expected, c.samePowerOnly,
-                                    c.notSolvable},
-                      solved);
+      ExpectRoundTrip(
+          ReferenceCase{c.name, {}, c.values, c.solve, c.expected, c.samePowerOnly, c.notSolvable},
+          solved);
     }
   }
 };

@@ -5,8 +5,8 @@
 #include <random>
 
 #include "DistributionDesignFixture.h"
-#include "procedures/transformed/BIOEQUIVALENCE.h"
 #include "procedures/kit/Family.h"
+#include "procedures/transformed/BIOEQUIVALENCE.h"
 #include "stats/PROBDIST2.h"
 #include "stats/RANDDIST.h"
 

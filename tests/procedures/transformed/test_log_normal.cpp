@@ -96,9 +96,11 @@ TEST_F(LogNormal, TestEqualsTheNormalTestOnTheLogScale) {
     // log design gives a ratio; two known standard deviations given as values.
     const Integer normalChoice = samples == 2 && choice == 1 ? 1 : 0;
     DistDesign normalDesign{DistNormal, entry, 0, samples, tails, left, {}, {}};
-    if (samples == 2) normalDesign.choices = entry == 0 ? std::vector<Integer>{normalChoice, 0, sizeForm}
-                                                        : std::vector<Integer>{normalChoice, sizeForm};
-    else normalDesign.choices = {0};
+    if (samples == 2)
+      normalDesign.choices = entry == 0 ? std::vector<Integer>{normalChoice, 0, sizeForm}
+                                        : std::vector<Integer>{normalChoice, sizeForm};
+    else
+      normalDesign.choices = {0};
 
     std::vector<Double> logValues{between(0.01, 0.2), between(0.5, 0.95)};
     std::vector<Double> normalValues = logValues;
@@ -136,7 +138,9 @@ TEST_F(LogNormal, TestEqualsTheNormalTestOnTheLogScale) {
     const Double n1 = between(3, 200);
     both(n1, n1);
     if (samples == 2) {
-      const Double n2 = sizeForm == 0 ? between(3, 200) : sizeForm == 1 ? between(0, 50) : between(0.5, 2);
+      const Double n2 = sizeForm == 0   ? between(3, 200)
+                        : sizeForm == 1 ? between(0, 50)
+                                        : between(0.5, 2);
       both(n2, n2);
     }
 
