@@ -33,6 +33,12 @@ double HalfToEven(double v) { return std::nearbyint(v); }
 
 void ScaleAxis(Single a, Single b, Integer n, Single& lo, Single& hi) {
   const Single d = (b - a) / n;
+  // No positive finite interval (no steps, an empty or damaged range): nothing to round.
+  if (!(d > 0) || !std::isfinite(d)) {
+    lo = a;
+    hi = b;
+    return;
+  }
   const Single logD = static_cast<Single>(std::log(d) / std::log(10.0));
   int k = static_cast<int>(std::trunc(logD));
   if (d < 1) k -= 1;

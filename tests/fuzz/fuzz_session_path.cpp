@@ -53,6 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const Run first = Batch({"--write", written, input});
   if (first.status == BatchRefused) return 0;
+  // A Table or Graph whose series gives no value is not saved; there is nothing to read back.
+  if (!std::filesystem::exists(written)) return 0;
   const Run again = Batch({written});
   if (again.status != first.status || again.out != first.out) __builtin_trap();
   return 0;

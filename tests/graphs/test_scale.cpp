@@ -68,6 +68,22 @@ TEST(ScaleAxis, ARangeNoCandidateFitsIsStillCovered) {
   EXPECT_TRUE(std::isfinite(lo) && std::isfinite(hi));
 }
 
+// Ranges with no positive finite step (an empty range, no steps, damaged values) come back as
+// given instead of converting a NaN or an infinite logarithm to an int.
+TEST(ScaleAxis, RangesWithoutAPositiveStepComeBackAsGiven) {
+  const Single nan = std::nanf("");
+  const Single inf = INFINITY;
+  struct Case { Single a, b; Integer n; };
+  for (const Case c : {Case{3, 3, 10}, Case{0, 1, 0}, Case{5, 1, 10}, Case{nan, 1, 10},
+                       Case{0, nan, 10}, Case{-inf, inf, 10}}) {
+    Single lo = 7, hi = 7;
+    ScaleAxis(c.a, c.b, c.n, lo, hi);
+    EXPECT_TRUE((lo == c.a || (std::isnan(lo) && std::isnan(c.a))) &&
+                (hi == c.b || (std::isnan(hi) && std::isnan(c.b))))
+        << c.a << " " << c.b << " " << c.n;
+  }
+}
+
 // Over ranges that contain 0, as the graph's automatic ranges do: the bounds cover the data,
 // lie n widths apart, the width is 1, 2 or 5 times a power of ten (10 and 20 are such too), and
 // both bounds are whole multiples of it.
