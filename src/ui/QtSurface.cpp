@@ -56,6 +56,13 @@ QtSurface::~QtSurface() {
 }
 
 void QtSurface::PrepareNewImage(int widthPixels, int heightPixels) {
+  // A typed font size can ask for a picture of terabytes; beyond these bounds it is clipped.
+  constexpr int MaxSide = 32767;  // the raster painter's coordinate range
+  constexpr qint64 MaxPixels = qint64(1) << 26;  // 256 MB of RGB32
+  widthPixels = std::min(widthPixels, MaxSide);
+  heightPixels = std::min(heightPixels, MaxSide);
+  if (widthPixels > 0 && qint64(widthPixels) * heightPixels > MaxPixels)
+    heightPixels = int(MaxPixels / widthPixels);
   image = QImage(widthPixels, heightPixels, QImage::Format_RGB32);
   // Fonts are sized as on the screen.
   image.setDotsPerMeterX(ScreenDotsPerMetre);
