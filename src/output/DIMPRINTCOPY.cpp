@@ -203,13 +203,14 @@ std::string TitleText(const Surface& surface, const std::string& reference) {
 }
 
 Integer OutputLineHeight(const Surface& surface) {
-  return static_cast<Integer>(std::lround(surface.TextHeight("H")));
+  return static_cast<Integer>(std::clamp(std::lround(surface.TextHeight("H")), 0L, 32767L));
 }
 
 void PrintTitleLines(Surface& surface, Integer width) {
   const Integer h = OutputLineHeight(surface);
   for (std::size_t i = 0; i < G.TitleLines.size(); ++i) {
-    const Integer lineWidth = static_cast<Integer>(surface.TextWidth(G.TitleLines[i]));
+    // A long title in a large typed font is wider than an Integer holds.
+    const long lineWidth = static_cast<long>(surface.TextWidth(G.TitleLines[i]));
     surface.CurrentX = width / 2 - lineWidth / 2;
     surface.CurrentY = static_cast<double>(i) * h;
     surface.Print(G.TitleLines[i], true);
