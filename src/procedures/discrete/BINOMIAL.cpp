@@ -92,20 +92,15 @@ Double TwoSamplePower(const TestSettings& s, const ProportionValues& v, CountMet
   return ZPowerSE(s, d - v.p0, c, se, se);
 }
 
-// Half-width of the Wald interval with the quantile z.
-Double HalfWidth(const ProportionValues& v, Double z, CountMethod m) {
+// The Wald interval's standard error (both samples where there are two).
+Double WaldStandardError(const ProportionValues& v) {
   Double variance = Variance(v.p1, v.n1, v.f1);
   if (Pairs()) variance += Variance(v.p2, v.n2, v.f2);
-  return z * std::sqrt(variance) + Correction(m, v);
+  return std::sqrt(variance);
 }
 
 Double EstimationResidual(const ProportionValues& v) {
-  const CountMethod m = Method();
-  const Double level = PositionValue(0);
-  if (G.Procedure == 2)
-    return PositionValue(1) - 2 * HalfWidth(v, NormalQuantile(Single(1 - (1 - level) / 2)), m);
-  const Double q = G.NoOfTails == 2 ? 1 - level / 2 : 1 - Double(Single(level));
-  return HalfWidth(v, NormalQuantile(Single(q)), m) - PositionValue(1);
+  return WaldEstimationResidual(WaldStandardError(v), Correction(Method(), v));
 }
 
 // ---- Search intervals

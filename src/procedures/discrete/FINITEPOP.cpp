@@ -106,15 +106,7 @@ Double H1Effect(Double h0) {
 
 Double MeanResidual() {
   const Double se = StandardError();
-  if (G.Procedure == 2) {
-    const Double alpha = 1 - PositionValue(0);
-    return PositionValue(1) - 2 * NormalQuantile(Single(1 - alpha / 2)) * se;
-  }
-  if (G.Procedure == 1) {
-    const Double alpha = PositionValue(0);
-    const Double q = G.NoOfTails == 2 ? 1 - alpha / 2 : 1 - Double(Single(alpha));
-    return se * NormalQuantile(Single(q)) - PositionValue(1);
-  }
+  if (G.Procedure != 0) return WaldEstimationResidual(se, 0);
   const Double lower = PositionValue(2), upper = Equivalence() ? PositionValue(3) : 0;
   const Double h1 = H1Effect(lower);
   return NormalPowerResidual(ReadTestSettings(), Single(h1 - lower), Single(se), Single(h1 - lower),
