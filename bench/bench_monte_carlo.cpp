@@ -1,8 +1,9 @@
-// Simulated trials per second of the log-rank time design at 200 patients per group, and of
-// the unpaired t-test at three analyses (20, 40 and 60 per group
-// at the final one, equal steps, the proposed plan at alpha 0.05, difference 0.5 with standard
-// deviation 1), under H0 and under H1, beside the deviates per second of NormalRandom. A trial
-// is one hypothesis's run of a simulation; it draws at most 2 x (final size) deviates.
+// Simulated trials per second of the log-rank time design at 200 patients per group, of the
+// Poisson hazard-rate time design, and of the unpaired t-test at three analyses (20, 40 and 60
+// per group at the final one, equal steps, the proposed plan at alpha 0.05, difference 0.5 with
+// standard deviation 1), under H0 and under H1, beside the deviates per second of NormalRandom
+// and the Poisson counts per second of PoissonRandom. A trial is one hypothesis's run of a
+// simulation; a t-test trial draws at most 2 x (final size) deviates.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -116,6 +117,53 @@ void BM_LogRankTrials(benchmark::State& state) {
   RunTrials(state);
 }
 BENCHMARK(BM_LogRankTrials)->ArgsProduct({{200}, {0, 1}});
+
+// Two Poisson hazard rates (0.5 and 0.7), a time design with two analyses at study times 50 and
+// 100, study time 2 1.5 times study time 1: a trial draws two Poisson counts per analysis, with
+// means from 25 (transformed rejection) up to 105; exact: the one-sample exact test of rate 0.3
+// against 0.45 at study times 50 and 100, whose p-values take incomplete gamma functions.
+void PreparePoissonRun(bool exact) {
+  StartUp();
+  Integer newMonteCarlo = FileNewMonteCarlo;
+  FileCommand(newMonteCarlo);
+  mnuPar_Click(DistPoisson);
+  SetListIndexAndClick(1);
+  SelectProcedure(0);
+  SelectSamples(exact ? 0 : 1);
+  MarkSelected(frmShowSmp.optInterim, 1);
+  MarkSelected(frmShowSmp.optIntPar[0], 0);
+  optIntPar_Click(0, 0);
+  if (exact) SetCheckAndClick(1, 1);
+  cmdOK_Click();
+  FrmShowIntPar& f = frmShowIntPar;
+  if (exact) {
+    TypeCommon("H0: Hazard Rate", "0.3");
+    TypeCommon("H1: Hazard Rate", "0.45");
+  } else {
+    TypeCommon("H1: Hazard Rate 1", "0.5");
+    TypeCommon("H1: Hazard Rate 2", "0.7");
+  }
+  for (int a = 0; a < 2; ++a) {
+    Type(f.txtSize1[a], std::to_string(50 * (a + 1)));
+    Type(f.txtSize2[a], "1.5");
+  }
+  StartRun(2);
+}
+
+void BM_PoissonHazardTrials(benchmark::State& state) {
+  PreparePoissonRun(state.range(0) == 1);
+  RunTrials(state);
+}
+BENCHMARK(BM_PoissonHazardTrials)->ArgsProduct({{0, 1}, {0, 1}});
+
+// Poisson counts alone, by inversion (mean 10) and by transformed rejection (100, 1e6).
+void BM_PoissonRandom(benchmark::State& state) {
+  const double mean = static_cast<double>(state.range(0));
+  SeedRandom(1);
+  for (auto _ : state) benchmark::DoNotOptimize(PoissonRandom(mean));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PoissonRandom)->Arg(10)->Arg(100)->Arg(1000000);
 
 // The deviates alone, drawn as the t generator draws them (one sample's increment per call).
 void BM_NormalRandomDeviates(benchmark::State& state) {

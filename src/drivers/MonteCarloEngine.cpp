@@ -20,6 +20,7 @@
 std::vector<Integer> IntSize1(1, 0);
 std::vector<Integer> IntSize2(1, 0);
 std::vector<Single> IntTime(1, 0);
+std::vector<Single> IntTime2(1, 0);
 SimDesign SimParameters;
 SimWork SimTrial;
 Long SimNo = 0;
@@ -104,6 +105,15 @@ Integer SecondSize(Integer size1, Single v) {
     case 1: return RoundToInteger(std::max<Double>(size1 + v, 2));
     case 2: return RoundToInteger(Double(size1) * v);
     default: return RoundToInteger(v);
+  }
+}
+
+// Study time 2 of analysis a from its box: the value, or a difference or ratio to time 1.
+Single SecondTime(Single time1, Single v) {
+  switch (G.EffectForm) {
+    case 1: return time1 + v;
+    case 2: return time1 * v;
+    default: return v;
   }
 }
 
@@ -215,7 +225,10 @@ void OneSimulation(Single& p0, Single& p1) {
 Long Increment(const std::vector<Integer>& sizes, Integer a) { return sizes[a] - sizes[a - 1]; }
 
 void GenerateAnalysis(Integer a, Single effect) {
-  if (TimeDesign()) SimTrial.time = IntTime[a];
+  if (TimeDesign()) {
+    SimTrial.time = IntTime[a];
+    SimTrial.time2 = IntTime2[a];
+  }
   SimFamily->simGenerate(Integer(Increment(IntSize1, a)), Integer(Increment(IntSize2, a)), effect,
                          SimParameters, SimTrial);
 }
@@ -262,6 +275,13 @@ bool TimeDesign() {
   return G.DistIndex == DistPoisson && G.ParListIndex == 1;
 }
 
+bool SecondTimeColumn() {
+  if (!TimeDesign()) return false;
+  for (Integer p = FirstPlanPar(); p <= G.LastPar; ++p)
+    if (PlanColumn(G.ParIndex[p]) == 2) return true;
+  return false;
+}
+
 Integer FirstPlanPar() {
   const bool estimate = !IsTrue(G.TestSelected) && (G.Procedure == 1 || G.Procedure == 2);
   const bool meanOrLocation = G.DistIndex == DistNormal || G.DistIndex == DistExponential;
@@ -297,11 +317,16 @@ void CheckAnalysisPlan() {
   IntSize1.assign(k + 1, 0);
   IntSize2.assign(k + 1, 0);
   IntTime.assign(k + 1, 0);
+  IntTime2.assign(k + 1, 0);
   const FrmShowIntPar& f = frmShowIntPar;
+  const bool secondTime = SecondTimeColumn();
   for (Integer a = 1; a <= k; ++a) {
     if (TimeDesign()) {
       IntTime[a] = BoxValue(f.txtSize1[a - 1]);
       if (IntTime[a] < IntTime[a - 1]) return Refuse(Decreasing("Time", "for", a));
+      if (!secondTime) continue;
+      IntTime2[a] = SecondTime(IntTime[a], BoxValue(f.txtSize2[a - 1]));
+      if (IntTime2[a] < IntTime2[a - 1]) return Refuse(Decreasing("Time 2", "for", a));
       continue;
     }
     IntSize1[a] = RoundToInteger(ReadValueText(f.txtSize1[a - 1].Text));

@@ -12,10 +12,12 @@
 #include "state/Types.h"
 
 // The plan of the current run: cumulative sizes of sample 1 and 2 per analysis, or study times
-// in a time-based design (element 0 is 0, analyses 1 to NoOfAnalyses).
+// in a time-based design, of sample 2 in IntTime2 where it has its own (element 0 is 0,
+// analyses 1 to NoOfAnalyses).
 extern std::vector<Integer> IntSize1;
 extern std::vector<Integer> IntSize2;
 extern std::vector<Single> IntTime;
+extern std::vector<Single> IntTime2;
 // The family's simulation parameters (effects under H0 and H1, limits, standard deviations,
 // required width) and the running sums of the current trial.
 extern SimDesign SimParameters;
@@ -31,6 +33,9 @@ extern std::optional<std::uint64_t> SimulationSeed;
 Integer PlanColumn(Integer catalogueIndex);
 // Life table, log rank and the Poisson hazard rate: the first column holds study times.
 bool TimeDesign();
+// A time-based design whose plan gives sample 2 its own study time per analysis (the second
+// column; two Poisson hazard rates).
+bool SecondTimeColumn();
 // The first position read from the form: 1 when position 1 is an input (width or error of an
 // interval or point estimate of the Normal or exponential distribution), else 2.
 Integer FirstPlanPar();
@@ -41,7 +46,8 @@ bool DesignSimulates();
 // The plan, analysis by analysis, into ParDefault and ParValues with the family's checks;
 // sets AbortFlag on refusal. ParValues end with the final analysis.
 void ReadAnalysisPlan();
-// IntSize1, IntSize2 (or IntTime) from the size boxes; refuses sizes (times) that decrease.
+// IntSize1, IntSize2 (or IntTime, IntTime2) from the size boxes; refuses sizes (times) that
+// decrease.
 void CheckAnalysisPlan();
 // The whole run, until the maximum number of simulations or Exit.
 void RunSimulation();

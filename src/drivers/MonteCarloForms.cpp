@@ -81,7 +81,7 @@ void HideAnalysisRow(FrmShowIntPar& f, int a) {
 void LayoutSecondColumn(FrmShowIntPar& f, const PlanTexts& plan) {
   const int n = G.NoOfInterim + 1;
   const bool times = WithoutLeadingBlanks(f.lblSize1.Caption) == StudyTimeCaption;
-  if (times || G.NoOfSamples == 1) {
+  if ((times && !SecondTimeColumn()) || G.NoOfSamples == 1) {
     f.lblSize2.Visible = false;
     for (int a = 0; a < n; ++a) {
       f.txtSize2[a].Text = plan.size2;
@@ -90,8 +90,10 @@ void LayoutSecondColumn(FrmShowIntPar& f, const PlanTexts& plan) {
     return;
   }
   if (G.NoOfSamples != 2) return;
-  static const char* const Captions[] = {"Sa&mple Size 2", "Si&ze2 - Size1", "Si&ze2 / Size1"};
-  if (G.EffectForm >= 0 && G.EffectForm <= 2) f.lblSize2.Caption = Captions[G.EffectForm];
+  static const char* const SizeCaptions[] = {"Sa&mple Size 2", "Si&ze2 - Size1", "Si&ze2 / Size1"};
+  static const char* const TimeCaptions[] = {"Study Ti&me 2", "Ti&me2 - Time1", "Ti&me2 / Time1"};
+  if (G.EffectForm >= 0 && G.EffectForm <= 2)
+    f.lblSize2.Caption = (times ? TimeCaptions : SizeCaptions)[G.EffectForm];
   f.lblSize2.Visible = true;
   for (int a = 0; a < n; ++a) {
     // A difference or a ratio stays the same at every analysis.

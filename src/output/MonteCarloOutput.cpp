@@ -57,14 +57,17 @@ struct Columns {
   std::string Reference() const { return h0 + Tab + h1 + Tab + h2 + Tab + h3; }
 };
 
-// A time design has no second size: its column stays blank.
-bool StudyTimes() { return Header(frmShowIntPar.lblSize1) == "Study Time"; }
+// A time design has no second size: its column stays blank, unless the form shows a second
+// study time.
+bool SecondColumnBlank() {
+  return Header(frmShowIntPar.lblSize1) == "Study Time" && !frmShowIntPar.lblSize2.Visible;
+}
 
 // The captions of the set-up columns, padded to one width; c[0] is empty.
 std::vector<std::string> SetUpCaptions(const Surface& s) {
   const FrmShowIntPar& f = frmShowIntPar;
   std::vector<std::string> c{"", Header(f.lblSize1) + "  ",
-                             StudyTimes() ? "" : Header(f.lblSize2) + "  ",
+                             SecondColumnBlank() ? "" : Header(f.lblSize2) + "  ",
                              Header(f.lblRejectH0) + "  ", Header(f.lblAcceptH0)};
   PadColumn(s, c, " ");
   return c;
@@ -73,7 +76,7 @@ std::vector<std::string> SetUpCaptions(const Surface& s) {
 std::string SetUpBlock(const Surface& s, const std::string& resRef) {
   const FrmShowIntPar& f = frmShowIntPar;
   const int k = G.NoOfInterim;
-  const bool times = StudyTimes();
+  const bool times = SecondColumnBlank();
   const std::vector<std::string> c = SetUpCaptions(s);
   const std::string& cell = c[1];
   const std::string hr = c[1] + Tab + c[2] + Tab + c[3] + Tab + c[4];
@@ -135,7 +138,7 @@ void DrawSetUpBlock(Surface& s, long W) {
   for (int i = 0; i <= G.NoOfInterim && i < IntParAnalysisRows; ++i) {
     PrintAt(s, d, f.lblAnalysis[i].Caption);
     PrintAt(s, d + fw, f.txtSize1[i].Text);
-    if (!StudyTimes()) PrintAt(s, d + fw + cw, f.txtSize2[i].Text);
+    if (!SecondColumnBlank()) PrintAt(s, d + fw + cw, f.txtSize2[i].Text);
     PrintAt(s, d + fw + 2 * cw, f.txtRejectH0[i].Text);
     PrintAt(s, d + fw + 3 * cw, f.txtAcceptH0[i].Text);
     LineBreak(s);

@@ -3,7 +3,10 @@
 // Sources: D. Blackman and S. Vigna, "Scrambled linear pseudorandom number generators", ACM
 // Transactions on Mathematical Software 47 (2021) (xoshiro128+, seeded through SplitMix64);
 // G. E. P. Box and M. E. Muller, "A note on the generation of random normal deviates", Annals of
-// Mathematical Statistics 29 (1958) 610-611.
+// Mathematical Statistics 29 (1958) 610-611; W. Hoermann, "The transformed rejection method for
+// generating Poisson random variables", Insurance: Mathematics and Economics 12 (1993) 39-45
+// (PTRS); C. Loader, "Fast and accurate computation of binomial probabilities" (2000) (the
+// deviance form of the Poisson probabilities).
 #include <cstdint>
 
 #include "state/Types.h"
@@ -25,3 +28,7 @@ void NormalRandom();
 // 1/2 as n minus the count of the complement; large n in parts whose start probability does
 // not underflow.
 Long BinomialRandom(Long n, Double p);
+// A Poisson(mean) count, a whole number: by inversion (sequential search from 0) for a mean below
+// 30, by Hoermann's transformed rejection (PTRS) above, whose expected cost does not grow with
+// the mean. 0 for a mean that is not positive.
+Double PoissonRandom(Double mean);

@@ -1,8 +1,10 @@
 // Normal deviates: the buffer convention, reproducible seeding, the Box-Muller formula itself,
-// and the moments and tail frequencies of a few million seeded deviates.
+// and the moments and tail frequencies of a few million seeded deviates. Poisson counts: their
+// moments and probabilities from small to very large means.
 #include <gtest/gtest.h>
 
 #include <boost/math/distributions/normal.hpp>
+#include <boost/math/distributions/poisson.hpp>
 #include <cmath>
 #include <vector>
 
@@ -143,4 +145,50 @@ TEST(RandomVariates, MomentsAndTailFrequenciesOfSeededDeviates) {
     EXPECT_NEAR(static_cast<double>(upper[j]) / n, tail, tolerance) << "above " << limits[j];
     EXPECT_NEAR(static_cast<double>(lower[j]) / n, tail, tolerance) << "below -" << limits[j];
   }
+}
+
+// Poisson counts on both sides of the switch from inversion to transformed rejection, and far
+// beyond: whole numbers whose mean and variance are within five standard errors of the mean
+// (the variance's standard error is sqrt((2 m^2 + m) / n)).
+TEST(RandomVariates, PoissonCountsHaveTheMeanAsMeanAndVariance) {
+  const int n = 200000;
+  for (double m : {0.02, 3.5, 29.9, 30.0, 75.0, 2500.0, 1e9, 1e15}) {
+    SCOPED_TRACE(m);
+    SeedRandom(20261217);
+    double sum = 0, sumSq = 0;
+    for (int i = 0; i < n; ++i) {
+      const double x = PoissonRandom(m) - m;  // centred: no digits lost at a large mean
+      ASSERT_EQ(x + m, std::floor(x + m));
+      ASSERT_GE(x + m, 0);
+      sum += x;
+      sumSq += x * x;
+    }
+    const double mean = sum / n;
+    EXPECT_NEAR(mean, 0, 5 * std::sqrt(m / n));
+    EXPECT_NEAR(sumSq / n - mean * mean, m, 5 * std::sqrt((2 * m * m + m) / n));
+  }
+}
+
+// The frequencies of single counts follow the Poisson probabilities (within five standard
+// errors), which the moments alone would not show for a wrong hat or squeeze of the rejection.
+TEST(RandomVariates, PoissonCountsFollowTheProbabilities) {
+  const int n = 400000;
+  for (double m : {4.0, 30.0, 400.0}) {
+    SCOPED_TRACE(m);
+    SeedRandom(77);
+    std::vector<long> frequency(std::size_t(3 * m + 40), 0);
+    for (int i = 0; i < n; ++i) {
+      const double x = PoissonRandom(m);
+      if (x < double(frequency.size())) ++frequency[std::size_t(x)];
+    }
+    const boost::math::poisson_distribution<double> poisson(m);
+    for (std::size_t k = 0; k < frequency.size(); ++k) {
+      const double p = boost::math::pdf(poisson, double(k));
+      ASSERT_NEAR(double(frequency[k]) / n, p, 5 * std::sqrt(p * (1 - p) / n) + 1e-6) << k;
+    }
+  }
+}
+
+TEST(RandomVariates, PoissonOfNoMeanIsZero) {
+  for (double m : {0.0, -3.0, std::nan("")}) EXPECT_EQ(PoissonRandom(m), 0) << m;
 }

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "output/DIMGNRL.h"
-#include "platform/Platform.h"
 #include "procedures/discrete/ExactTailPower.h"
 #include "procedures/kit/CHECKSEARCH.h"
+#include "procedures/kit/CountPValue.h"
 #include "procedures/kit/Family.h"
 #include "procedures/kit/FamilyKit.h"
 #include "procedures/kit/ParameterList.h"
@@ -383,24 +383,6 @@ Long DrawSuccesses(Integer d, Double p, int N, Single& drawn, Single marked) {
   return successes;
 }
 
-// p-values of D = observed - H0 with standard error se; a standard error of 0 (a census)
-// rejects when D lies strictly on the rejection side (or always keeps H0, `keep`).
-Double RightP(Double D, Double se, bool keep) {
-  if (se <= 0) return keep || !(D > 0) ? 1 : 0;
-  return 1 - NormalCdfD(D / se);
-}
-Double LeftP(Double D, Double se, bool keep) { return RightP(-D, se, keep); }
-Double TailsP(Double D, Double se, bool keep) {
-  switch (G.NoOfTails) {
-    case 1: return IsTrue(G.LeftTail) ? LeftP(D, se, keep) : RightP(D, se, keep);
-    case 2: return se <= 0 ? (keep || D == 0 ? 1 : 0) : 2 * (1 - NormalCdfD(std::fabs(D) / se));
-    default: return 1;
-  }
-}
-
-// D shrunk towards 0 by the continuity correction c.
-Double Corrected(Double D, Double c) { return std::copysign(MaxDbl(0, std::fabs(D) - c), D); }
-
 Double OneSampleExactP(Long x, Long n, Double reference, bool upperTail) {
   if (Plan.finite) {
     const int N = Plan.population[0], M = Marked(N, reference);
@@ -413,58 +395,42 @@ Double OneSampleExactP(Long x, Long n, Double reference, bool upperTail) {
 Double OneSamplePValue(Long x, Long n) {
   const Double observed = Double(x) / n;
   const ProportionValues& v = Plan.v;
-  if (Plan.method == CountMethod::Exact) {
-    if (G.NoOfTails == 3)
-      return MaxDbl(OneSampleExactP(x, n, v.lower, true), OneSampleExactP(x, n, v.upper, false));
-    if (G.NoOfTails == 2)
-      return MinDbl(
-          1, 2 * MinDbl(OneSampleExactP(x, n, v.p0, true), OneSampleExactP(x, n, v.p0, false)));
-    return OneSampleExactP(x, n, v.p0, !IsTrue(G.LeftTail));
+  if (Plan.method == CountMethod::Exact)
+    return ExactTailsPValue(
+        [&](Double reference, bool upper) { return OneSampleExactP(x, n, reference, upper); }, v.p0,
+        v.lower, v.upper);
+  if (Plan.method == CountMethod::ArcSine) {
+    const Double se = 1 / std::sqrt(Double(n));
+    return CountZPValue(
+        {Phi(observed), Phi(v.p0), Phi(v.lower), Phi(v.upper), 0, [se](Double) { return se; }});
   }
   const Double f = Plan.finite ? FinitePopulationFactor(Double(n), Plan.population[0]) : 1;
   const Double c = Plan.method == CountMethod::Continuity ? 1.0 / (2 * n) : 0;
-  const auto difference = [&](Double reference) -> std::pair<Double, Double> {
-    if (Plan.method == CountMethod::ArcSine)
-      return {Phi(observed) - Phi(reference), 1 / std::sqrt(Double(n))};
-    return {Corrected(observed - reference, c), std::sqrt(Variance(reference, Double(n), f))};
-  };
-  if (G.NoOfTails == 3) {
-    const auto [dL, seL] = difference(v.lower);
-    const auto [dR, seR] = difference(v.upper);
-    return MaxDbl(RightP(dL, seL, false), LeftP(dR, seR, false));
-  }
-  const auto [d, se] = difference(v.p0);
-  return TailsP(d, se, false);
+  return CountZPValue({observed, v.p0, v.lower, v.upper, c, [&](Double reference) {
+                         return std::sqrt(Variance(reference, Double(n), f));
+                       }});
 }
 
 Double TwoSamplePValue(Long x1, Long n1, Long x2, Long n2) {
   const Double q1 = Double(x1) / n1, q2 = Double(x2) / n2;
   const ProportionValues& v = Plan.v;
+  // An estimated standard error of 0 from a sample with replacement says nothing.
+  const bool keep = !Plan.finite;
   if (Plan.method == CountMethod::ArcSine && G.NoOfTails != 3) {
     const Double shifted = MaxDbl(0, MinDbl(1, q1 + v.p0));
-    return TailsP(Phi(q2) - Phi(shifted), std::sqrt(1.0 / n1 + 1.0 / n2), false);
+    return TailsZPValue(Phi(q2) - Phi(shifted), std::sqrt(1.0 / n1 + 1.0 / n2), false);
   }
   const Double f1 = Plan.finite ? FinitePopulationFactor(Double(n1), Plan.population[0]) : 1;
   const Double f2 = Plan.finite ? FinitePopulationFactor(Double(n2), Plan.population[1]) : 1;
   const Double se = std::sqrt(Variance(q1, Double(n1), f1) + Variance(q2, Double(n2), f2));
   const Double c = Plan.method == CountMethod::Continuity ? (1.0 / n1 + 1.0 / n2) / 2 : 0;
-  // An estimated standard error of 0 from a sample with replacement says nothing.
-  const bool keep = !Plan.finite;
-  if (G.NoOfTails == 3)
-    return MaxDbl(RightP(Corrected(q2 - q1 - v.lower, c), se, keep),
-                  LeftP(Corrected(q2 - q1 - v.upper, c), se, keep));
-  return TailsP(Corrected(q2 - q1 - v.p0, c), se, keep);
+  return CountZPValue({q2 - q1, v.p0, v.lower, v.upper, c, [se](Double) { return se; }, keep});
 }
 
 }  // namespace
 
 void ProportionSimSetup(const ProportionKind& kind, SimDesign& design) {
-  if (!Test()) {  // an interval here has its width in the plan's place: nothing to simulate
-    MsgBox("Simulation is not available for this design.", MsgButtons::OK, MsgIcon::Exclamation,
-           "");
-    G.AbortFlag = TrueFlag;
-    return;
-  }
+  if (!Test()) return RefuseCountSimulation();
   Plan = SimulationPlan{};
   Plan.v = ReadProportionValues(kind);
   Plan.method = Method();

@@ -26,9 +26,12 @@ struct SimWork {
   Single minimum1 = 0;            // the smallest of them (designs that test a location)
   Long covered = 0;               // the interval contained the true value (1) or not (0)
   Single width = 0;               // width of the interval
-  // Time designs: the study time of the current analysis, and per patient (sample 1 first) the
-  // calendar time of entry and the times from entry to the event and to loss to follow-up.
-  Double time = 0;
+  // Time designs: the study time of the current analysis (time2: of sample 2, where the plan
+  // gives it its own), and per patient (sample 1 first) the calendar time of entry and the times
+  // from entry to the event and to loss to follow-up.
+  Double time = 0, time2 = 0;
+  // Events counted over study time: the study times of sample 1 and 2 their counts cover.
+  Double countedTime1 = 0, countedTime2 = 0;
   std::vector<Double> entry, event, loss;
 };
 

@@ -5,6 +5,7 @@
 
 #include "base/Arithmetic.h"
 #include "procedures/kit/CHECKSEARCH.h"
+#include "procedures/kit/CountPValue.h"
 #include "procedures/kit/ExactMode.h"
 #include "procedures/kit/Family.h"
 #include "procedures/kit/FamilyKit.h"
@@ -13,6 +14,7 @@
 #include "state/CatalogueIndex.h"
 #include "state/DIMGLOB.h"
 #include "stats/PROBDIST2.h"
+#include "stats/RANDDIST.h"
 
 // ---- The exact one-sample test
 
@@ -476,14 +478,97 @@ Double PoissonResidual() {
 
 void ResetPoissonChoices() { RateChoice = 0; }
 
+// ---- Simulation: the counts of sample 1 and 2 in SimWork's sum1 and sum2. Per analysis the
+// mean design adds the counts of the new units; the hazard-rate design (a time design) adds the
+// events between the last study time and this one.
+
+struct SimulationPlan {
+  RateValues v;  // the H0 rate (two samples: difference) and the limits
+  CountMethod method = CountMethod::Plain;
+  Double rate[2][2] = {};  // [hypothesis][sample]
+};
+SimulationPlan Plan;
+
+void PoissonSimSetup(SimDesign& design) {
+  if (!Test()) return RefuseCountSimulation();
+  Plan = SimulationPlan{};
+  Plan.v = ReadRateValues();
+  Plan.method = Method();
+  const RateValues& v = Plan.v;
+  // Under H0 at the left limit for two one-sided tests; a negative shifted rate counts nothing.
+  const Double h0 = Equivalence() ? v.lower : v.r0;
+  if (Pairs()) {
+    Plan.rate[0][0] = v.r1;
+    Plan.rate[0][1] = MaxDbl(0, v.r1 + h0);
+    Plan.rate[1][0] = v.r1;
+    Plan.rate[1][1] = v.r2;
+  } else {
+    Plan.rate[0][0] = h0;
+    Plan.rate[1][0] = v.r1;
+  }
+  design.h0 = 0;
+  design.h1 = 1;
+}
+
+// The events of a sample up to study time t, counted so far up to `counted`.
+Single EventsUntil(Double rate, Double t, Double& counted) {
+  const Double events = PoissonRandom(rate * MaxDbl(0, t - counted));
+  counted = MaxDbl(counted, t);
+  return Single(events);
+}
+
+void PoissonSimGenerate(Integer d1, Integer d2, Single hypothesis, const SimDesign&,
+                        SimWork& work) {
+  const Double* rate = Plan.rate[hypothesis > 0.5f ? 1 : 0];
+  if (HazardRates()) {
+    work.sum1 += EventsUntil(rate[0], work.time, work.countedTime1);
+    if (Pairs()) work.sum2 += EventsUntil(rate[1], work.time2, work.countedTime2);
+    return;
+  }
+  work.sum1 += Single(PoissonRandom(d1 * rate[0]));
+  if (Pairs()) work.sum2 += Single(PoissonRandom(d2 * rate[1]));
+}
+
+Double OneSamplePValue(Double count, Double x) {
+  const RateValues& v = Plan.v;
+  if (Plan.method == CountMethod::Exact) {
+    const int k = ExactCount(count);
+    return ExactTailsPValue(
+        [&](Double reference, bool upper) {
+          return upper ? PoissonUpper(k, x * reference) : PoissonLower(k, x * reference);
+        },
+        v.r0, v.lower, v.upper);
+  }
+  const Double c = Plan.method == CountMethod::Continuity ? 1 / (2 * x) : 0;
+  return CountZPValue({count / x, v.r0, v.lower, v.upper, c,
+                       [x](Double reference) { return RateSE(reference, x); }});
+}
+
+// The Wald test: a standard error of 0 (no events in either sample) says nothing.
+Double TwoSamplePValue(Double count1, Double x1, Double count2, Double x2) {
+  const RateValues& v = Plan.v;
+  const Double se = std::sqrt(count1 / (x1 * x1) + count2 / (x2 * x2));
+  const Double c = Plan.method == CountMethod::Continuity ? (1 / x1 + 1 / x2) / 2 : 0;
+  return CountZPValue(
+      {count2 / x2 - count1 / x1, v.r0, v.lower, v.upper, c, [se](Double) { return se; }, true});
+}
+
+// Exposures: the cumulative sample sizes, or the study times of the analysis.
+Single PoissonSimPValue(Integer n1, Integer n2, const SimDesign&, const SimWork& work) {
+  const Double x1 = HazardRates() ? work.time : n1, x2 = HazardRates() ? work.time2 : n2;
+  if (!(x1 > 0) || (Pairs() && !(x2 > 0))) return 1;
+  return Single(Pairs() ? TwoSamplePValue(work.sum1, x1, work.sum2, x2)
+                        : OneSamplePValue(work.sum1, x1));
+}
+
 }  // namespace
 
 const Family PoissonFamily{.parameters = PoissonParameters,
                            .check = PoissonCheck,
                            .searchInterval = PoissonSearchInterval,
                            .residual = PoissonResidual,
-                           .simSetup = nullptr,
-                           .simGenerate = nullptr,
-                           .simPValue = nullptr,
+                           .simSetup = PoissonSimSetup,
+                           .simGenerate = PoissonSimGenerate,
+                           .simPValue = PoissonSimPValue,
                            .simInterval = nullptr,
                            .reset = ResetPoissonChoices};
