@@ -26,6 +26,12 @@ void Type(TextBox& box, const std::string& text) {
   IntParText_Change(box);
 }
 
+void NewMonteCarloSession() {
+  StartUp();
+  Integer newMonteCarlo = FileNewMonteCarlo;
+  FileCommand(newMonteCarlo);
+}
+
 // The plan read, every analysis at level 0.05 without early acceptance, the counters cleared
 // and the family set up, as OK leaves it before the first trial.
 void StartRun(int analyses) {
@@ -45,9 +51,7 @@ void StartRun(int analyses) {
 // A Monte Carlo session of the design with its plan read and the family set up, as OK leaves
 // it before the first trial.
 void PrepareRun(int perGroup) {
-  StartUp();
-  Integer newMonteCarlo = FileNewMonteCarlo;
-  FileCommand(newMonteCarlo);
+  NewMonteCarloSession();
   mnuTest_Click(TestUnpairedT);
   MarkSelected(frmShowSmp.optInterim, 2);
   cmdOK_Click();
@@ -93,9 +97,7 @@ void TypeCommon(const std::string& label, const std::string& text) {
 // The log-rank time design (hazards 0.3 and 0.2, losses 0.1, recruitment over 3, one analysis
 // at 5) with perGroup patients per group: one trial draws 3 times per patient and sorts them.
 void PrepareLogRankRun(int perGroup) {
-  StartUp();
-  Integer newMonteCarlo = FileNewMonteCarlo;
-  FileCommand(newMonteCarlo);
+  NewMonteCarloSession();
   mnuTest_Click(TestLogRank);
   MarkSelected(frmShowSmp.optInterim, 0);
   MarkSelected(frmShowSmp.optIntPar[0], 0);
@@ -123,9 +125,7 @@ BENCHMARK(BM_LogRankTrials)->ArgsProduct({{200}, {0, 1}});
 // means from 25 (transformed rejection) up to 105; exact: the one-sample exact test of rate 0.3
 // against 0.45 at study times 50 and 100, whose p-values take incomplete gamma functions.
 void PreparePoissonRun(bool exact) {
-  StartUp();
-  Integer newMonteCarlo = FileNewMonteCarlo;
-  FileCommand(newMonteCarlo);
+  NewMonteCarloSession();
   mnuPar_Click(DistPoisson);
   SetListIndexAndClick(1);
   SelectProcedure(0);

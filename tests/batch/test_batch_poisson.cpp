@@ -87,4 +87,25 @@ TEST_F(BatchPoisson, RefusesASecondStudyTimeThatDecreases) {
   EXPECT_EQ(short_.status, 2) << short_.err;
 }
 
+// The README's example of the shipped file, trailing blanks of the padding left out as there.
+TEST_F(BatchPoisson, TheReadmeExampleShowsWhatTheShippedFileGives) {
+  const std::string readme = ReadWholeFile(std::string(VEXALOR_TESTS_DIR) + "/../README.md");
+  const std::string command =
+      "$ build/vexalor-batch --seed 1 --plan \"100 1.5 0.0294; 200 1.5 0.0294\" "
+      "examples/poisson-hazards.dim\n";
+  const std::size_t start = readme.find(command);
+  ASSERT_NE(start, std::string::npos);
+  const std::size_t from = start + command.size();
+  const std::string shown = readme.substr(from, readme.find("```", from) - from);
+  const BatchResult r = Run({"--seed", "1", "--plan", "100 1.5 0.0294; 200 1.5 0.0294",
+                             std::string(VEXALOR_TESTS_DIR) + "/../examples/poisson-hazards.dim"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::string printed;
+  for (std::string line : Lines(r.out)) {
+    line.erase(line.find_last_not_of(' ') + 1);
+    printed += line + "\n";
+  }
+  EXPECT_EQ(printed, shown);
+}
+
 }  // namespace
