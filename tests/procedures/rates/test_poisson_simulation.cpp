@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "drivers/MonteCarloFixture.h"
+#include "procedures/kit/Family.h"
 #include "procedures/kit/FamilyDispatch.h"
 
 namespace {
@@ -203,6 +204,48 @@ TEST_F(PoissonSimulation, RefusesASecondStudyTimeThatDecreases) {
   Run(100);
   EXPECT_TRUE(platform.messages.empty()) << platform.messages[0].text;
   EXPECT_EQ(SimNo, 100);
+}
+
+// No events in either group leave the Wald test without a standard error, and an analysis with
+// no exposure has no sample: both keep H0 (p = 1) in every kind of test.
+TEST_F(PoissonSimulation, NoEventsOrNoExposureKeepH0) {
+  for (int tails : {1, 2, 3}) {
+    SCOPED_TRACE(tails);
+    SetUp();
+    Choose({Hazard, 2, tails, {{1, 0}}, {}}, 0);
+    const Family& family = *CurrentFamily();
+    SimDesign design;
+    family.simSetup(design);
+    SimWork work;
+    work.time = 10;
+    work.time2 = 10;
+    EXPECT_EQ(family.simPValue(0, 0, design, work), 1);
+    work.sum1 = 3;
+    work.time2 = 0;
+    EXPECT_EQ(family.simPValue(0, 0, design, work), 1);
+  }
+  SetUp();
+  Choose({Mean, 1, 2, {{0, 0}}, {ExactBox}}, 0);
+  SimDesign design;
+  CurrentFamily()->simSetup(design);
+  SimWork work;
+  work.sum1 = 5;
+  EXPECT_EQ(CurrentFamily()->simPValue(0, 0, design, work), 1);
+}
+
+// An interval has its width in the plan's place: not simulated.
+TEST_F(PoissonSimulation, IntervalsAreNotSimulated) {
+  mnuPar_Click(DistPoisson);
+  SetListIndexAndClick(Hazard);
+  SelectProcedure(2);
+  MarkSelected(frmShowSmp.optInterim, 0);
+  cmdOK_Click();
+  platform.messages.clear();
+  const Long before = SimNo;
+  Run(100);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, "Simulation is not available for this design.");
+  EXPECT_EQ(SimNo, before);
 }
 
 }  // namespace
