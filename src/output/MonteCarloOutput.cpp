@@ -76,7 +76,7 @@ std::vector<std::string> SetUpCaptions(const Surface& s) {
 std::string SetUpBlock(const Surface& s, const std::string& resRef) {
   const FrmShowIntPar& f = frmShowIntPar;
   const int k = G.NoOfInterim;
-  const bool times = SecondColumnBlank();
+  const bool blank = SecondColumnBlank();
   const std::vector<std::string> c = SetUpCaptions(s);
   const std::string& cell = c[1];
   const std::string hr = c[1] + Tab + c[2] + Tab + c[3] + Tab + c[4];
@@ -87,7 +87,7 @@ std::string SetUpBlock(const Surface& s, const std::string& resRef) {
   std::string text = indent + PadToWidth(s, first, "", " ", PadMode::AppendEnd) + Tab + hr + G.CrLf;
   for (int i = 0; i <= k; ++i) {
     text += indent + PadToWidth(s, first, f.lblAnalysis[i].Caption, " ", PadMode::AppendEnd);
-    const std::string size2 = times ? "" : f.txtSize2[i].Text;
+    const std::string size2 = blank ? "" : f.txtSize2[i].Text;
     for (const std::string* box :
          {&f.txtSize1[i].Text, &size2, &f.txtRejectH0[i].Text, &f.txtAcceptH0[i].Text})
       text += Tab + PadToWidth(s, cell, *box, " ", PadMode::AppendEnd);
