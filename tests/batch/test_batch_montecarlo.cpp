@@ -118,16 +118,20 @@ SessionRec ExponentialScaleMonteCarlo() {
 }
 
 TEST_F(BatchMonteCarlo, SimulatesAnExponentialScaleTestOnTheGivenPlan) {
-  const BatchResult r = Run({"--seed", "5", "--simulations", "20000", "--plan", "40 1 0.05",
+  const BatchResult r = Run({"--seed", "5", "--simulations", "20000", "--plan", "40 0.05",
                              FileWith(ExponentialScaleMonteCarlo(), "exponential.dim")});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("Exponential Distribution."), std::string::npos) << r.out;
-  const auto final = Row(r.out, "Final Analysis");
-  ASSERT_GE(final.size(), 3u) << r.out;
-  EXPECT_EQ(final[1].substr(0, 3), "40 ") << r.out;
-  // Level 0.05 and the calculated power 0.7354 at n = 40, within their 99.9 % bands.
-  EXPECT_NEAR(Estimate(final[2]), 0.05, 3.2905 * std::sqrt(0.05 * 0.95 / 20000)) << r.out;
-  EXPECT_NEAR(Estimate(final[3]), 0.7354, 3.2905 * std::sqrt(0.7354 * 0.2646 / 20000)) << r.out;
+  EXPECT_NE(r.out.find("Exponential Distribution. Test of Scale (location known). 2-sided."),
+            std::string::npos)
+      << r.out;
+  const auto plan = Row(r.out, "          Final Analysis");
+  ASSERT_GE(plan.size(), 2u);
+  EXPECT_EQ(plan[1].substr(0, 3), "40 ");
+  const auto results = Row(r.out, "Final Analysis");
+  ASSERT_GE(results.size(), 3u);
+  // Level 0.05 and the calculated power 0.7514 at n = 40, within their 99.9 % bands.
+  EXPECT_NEAR(Estimate(results[1]), 0.05, 3.2905 * std::sqrt(0.05 * 0.95 / 20000)) << r.out;
+  EXPECT_NEAR(Estimate(results[2]), 0.7514, 3.2905 * std::sqrt(0.7514 * 0.2486 / 20000)) << r.out;
 }
 
 TEST_F(BatchMonteCarlo, WrongArgumentsExitTwo) {

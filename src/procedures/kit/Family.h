@@ -24,10 +24,10 @@ struct SimWork {
   Single sumxy = 0;               // sum of the products of paired observations (pairs in 1, 2)
   Long drawn = 0;                 // observations of sample 1 drawn so far
   Single minimum1 = 0;            // the smallest of them (designs of an exponential location)
-  Long drawn2 = 0;                // observations of sample 2 drawn so far, and their smallest
-  Single minimum2 = 0;
-  Long covered = 0;  // the interval contained the true value (1) or not (0)
-  Single width = 0;  // width of the interval
+  Long drawn2 = 0;                // observations of sample 2 drawn so far
+  Single minimum2 = 0;            // the smallest of them
+  Long covered = 0;               // the interval contained the true value (1) or not (0)
+  Single width = 0;               // width of the interval
   // Time designs: the study time of the current analysis, and per patient (sample 1 first) the
   // calendar time of entry and the times from entry to the event and to loss to follow-up.
   Double time = 0;
