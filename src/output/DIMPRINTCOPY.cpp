@@ -172,27 +172,64 @@ std::string RtfEscaped(const std::string& text) {
   return escaped;
 }
 
+// The smallest k >= least for which wide(k) holds, wide being monotone in k, searched from a
+// close estimate: padding a long line takes a few measurements instead of one per pad, each
+// of the whole line.
+template <class Wide>
+std::size_t SmallestCount(std::size_t least, std::size_t estimate, Wide wide) {
+  std::size_t k = std::max(least, estimate);
+  while (k > least && wide(k - 1)) --k;
+  while (!wide(k)) ++k;
+  return k;
+}
+
+std::string Repeated(const std::string& pad, std::size_t count) {
+  std::string result;
+  result.reserve(pad.size() * count);
+  for (std::size_t i = 0; i < count; ++i) result += pad;
+  return result;
+}
+
+std::string Padded(const std::string& text, const std::string& pad, PadMode mode,
+                   std::size_t count) {
+  const std::string pads = Repeated(pad, count);
+  const bool before = mode == PadMode::PrependStart || mode == PadMode::BothSides;
+  const bool after = mode == PadMode::AppendEnd || mode == PadMode::BothSides;
+  return (before ? pads : "") + text + (after ? pads : "");
+}
+
+// How many pads (by estimate) fill `missing` width when each adds `perPad`.
+std::size_t PadEstimate(double missing, double perPad) {
+  return missing > 0 ? static_cast<std::size_t>(missing / perPad) : 0;
+}
+
 }  // namespace
 
 std::string PadToWidth(const Surface& surface, const std::string& reference,
                        const std::string& text, const std::string& pad, PadMode mode) {
   const double w = surface.TextWidth(reference);
-  std::string result = text;
-  do {
-    if (mode == PadMode::AppendEnd || mode == PadMode::BothSides) result += pad;
-    if (mode == PadMode::PrependStart || mode == PadMode::BothSides) result = pad + result;
-    // A pad without width could never reach the reference.
-  } while (surface.TextWidth(result) < w && surface.TextWidth(pad) > 0);
-  return result;
+  const double padWidth = surface.TextWidth(pad);
+  // A pad without width could never reach the reference.
+  if (!(padWidth > 0)) return Padded(text, pad, mode, 1);
+  const double perPad = mode == PadMode::BothSides ? 2 * padWidth : padWidth;
+  const std::size_t count = SmallestCount(
+      1, PadEstimate(w - surface.TextWidth(text), perPad),
+      [&](std::size_t k) { return !(surface.TextWidth(Padded(text, pad, mode, k)) < w); });
+  return Padded(text, pad, mode, count);
 }
 
 void PadColumn(const Surface& surface, std::vector<std::string>& texts, const std::string& pad) {
   const auto width = [&](const std::string& t) { return std::lround(surface.TextWidth(t)); };
   long widest = 0;
   for (const std::string& t : texts) widest = std::max(widest, width(t));
-  if (width(pad) <= 0) return;
-  for (std::string& t : texts)
-    while (width(t) < widest) t += pad;
+  const long padWidth = width(pad);
+  if (padWidth <= 0) return;
+  for (std::string& t : texts) {
+    const std::size_t count =
+        SmallestCount(0, PadEstimate(double(widest - width(t)), double(padWidth)),
+                      [&](std::size_t k) { return width(t + Repeated(pad, k)) >= widest; });
+    t += Repeated(pad, count);
+  }
 }
 
 std::string TitleText(const Surface& surface, const std::string& reference) {

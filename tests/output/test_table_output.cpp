@@ -1,5 +1,6 @@
 // The table's clipboard text and its drawing, laid out by measured widths.
 #include <algorithm>
+#include <cmath>
 
 #include "TableFixture.h"
 #include "output/DIMGNRL.h"
@@ -35,6 +36,57 @@ TEST(PadToWidth, PadsByModeUntilAsWideAsTheReference) {
   for (const auto& c : cases)
     EXPECT_EQ(PadToWidth(s, c.reference, c.text, c.pad, c.mode), c.expected)
         << c.reference << "|" << c.text;
+}
+
+namespace {
+
+// Proportional widths that do not add up: a run of blanks is narrower than its blanks, as with
+// kerning, so a count estimated from one blank's width is off and must be corrected.
+class KernedSurface : public CharacterSurface {
+ public:
+  double TextWidth(const std::string& text) const override {
+    double w = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+      w += text[i] == ' ' ? (i > 0 && text[i - 1] == ' ' ? 0.7 : 1.0) : 1.3;
+    return w;
+  }
+};
+
+// One pad at a time, measuring the whole text after each: the plain definition.
+std::string PadOneByOne(const Surface& s, const std::string& reference, std::string text,
+                        PadMode mode) {
+  do {
+    if (mode != PadMode::PrependStart) text += " ";
+    if (mode != PadMode::AppendEnd) text = " " + text;
+  } while (s.TextWidth(text) < s.TextWidth(reference));
+  return text;
+}
+
+}  // namespace
+
+TEST(PadToWidth, TakesTheFewestPadsThatReachTheReferenceOnProportionalWidths) {
+  KernedSurface s;
+  for (const PadMode mode : {PadMode::AppendEnd, PadMode::PrependStart, PadMode::BothSides})
+    for (const char* text : {"", "x", "Power", "a  b"})
+      for (std::size_t length : {0, 1, 5, 17, 40, 333}) {
+        const std::string reference(length, 'W');
+        EXPECT_EQ(PadToWidth(s, reference, text, " ", mode), PadOneByOne(s, reference, text, mode))
+            << int(mode) << " '" << text << "' " << length;
+      }
+}
+
+TEST(PadColumn, PadsToTheWidestOnProportionalWidths) {
+  KernedSurface s;
+  std::vector<std::string> texts{"ab", std::string(200, 'W'), "", "x y"};
+  PadColumn(s, texts, " ");
+  const long widest = std::lround(s.TextWidth(texts[1]));
+  for (const std::string& t : texts) {
+    EXPECT_GE(std::lround(s.TextWidth(t)), widest) << t.size();
+    // One blank fewer would not do.
+    if (t != texts[1]) {
+      EXPECT_LT(std::lround(s.TextWidth(t.substr(0, t.size() - 1))), widest);
+    }
+  }
 }
 
 TEST(PadColumn, PadsEveryElementToTheWidest) {
