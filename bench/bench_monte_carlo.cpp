@@ -1,9 +1,10 @@
 // Simulated trials per second of the log-rank time design at 200 patients per group, of the
-// Poisson hazard-rate time design, and of the unpaired t-test at three analyses (20, 40 and 60
-// per group at the final one, equal steps, the proposed plan at alpha 0.05, difference 0.5 with
-// standard deviation 1), under H0 and under H1, beside the deviates per second of NormalRandom
-// and the Poisson counts per second of PoissonRandom. A trial is one hypothesis's run of a
-// simulation; a t-test trial draws at most 2 x (final size) deviates.
+// Poisson hazard-rate time design, of the two-sample test of exponential scales at 100 per group
+// and of the unpaired t-test at three analyses (20, 40 and 60 per group at the final one, equal
+// steps, the proposed plan at alpha 0.05, difference 0.5 with standard deviation 1), under H0 and
+// under H1, beside the deviates per second of NormalRandom and the Poisson counts per second of
+// PoissonRandom. A trial is one hypothesis's run of a simulation; a t-test trial draws at most
+// 2 x (final size) deviates.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -164,6 +165,29 @@ void BM_PoissonRandom(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PoissonRandom)->Arg(10)->Arg(100)->Arg(1000000);
+
+// The two-sample test of exponential scales with the location estimated (ratio 1.5, sample
+// size 2 equal to sample size 1, one analysis): a trial draws every observation of both
+// samples and takes one F tail.
+void PrepareExponentialScaleRun(int perGroup) {
+  NewMonteCarloSession();
+  mnuPar_Click(DistExponential);
+  SetListIndexAndClick(2);
+  SelectProcedure(0);
+  SelectSamples(1);
+  MarkSelected(frmShowSmp.optInterim, 0);
+  cmdOK_Click();
+  TypeCommon("H1: Scale 2 / Scale 1", "1.5");
+  Type(frmShowIntPar.txtSize1[0], std::to_string(perGroup));
+  Type(frmShowIntPar.txtSize2[0], "1");
+  StartRun(1);
+}
+
+void BM_ExponentialScaleTrials(benchmark::State& state) {
+  PrepareExponentialScaleRun(static_cast<int>(state.range(0)));
+  RunTrials(state);
+}
+BENCHMARK(BM_ExponentialScaleTrials)->ArgsProduct({{100}, {0, 1}});
 
 // The deviates alone, drawn as the t generator draws them (one sample's increment per call).
 void BM_NormalRandomDeviates(benchmark::State& state) {

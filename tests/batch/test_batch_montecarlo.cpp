@@ -1,5 +1,6 @@
 // vexalor-batch on a Monte Carlo Simulation file: the proposed or given plan, reproducible runs
 // with --seed, and the exit statuses of refused plans, designs and arguments.
+#include <cmath>
 #include <string>
 
 #include "BatchFixture.h"
@@ -95,6 +96,42 @@ TEST_F(BatchMonteCarlo, RefusedPlansAndDesignsExitThreeWithTheirMessage) {
   const BatchResult r = Run({FileWith(sdTest, "sd.dim")});
   EXPECT_EQ(r.status, 3);
   EXPECT_EQ(r.err, "message: Simulation is not available for this design.\n");
+}
+
+// The two-sided test of an exponential scale with the location known: H0 scale 1, H1 1.5, one
+// analysis of the size given by the plan.
+SessionRec ExponentialScaleMonteCarlo() {
+  SessionRec r = UnpairedTMonteCarlo();
+  r.TestSelected = FalseFlag;
+  r.TestName.clear();
+  r.DistIndex = 2;
+  r.DistName = "Exponential Distribution";
+  r.ParListIndex = 1;
+  r.NoOfSamples = 1;
+  r.NoOfInterim = 0;
+  r.NoOfIntPar = 1;
+  r.IntParGroup = {15, 0, 0, 0};
+  r.IntParChoice = {};
+  r.LastPar = 4;
+  r.ValueText = {"0.05", "0.8", "1", "1.5", "60"};
+  return r;
+}
+
+TEST_F(BatchMonteCarlo, SimulatesAnExponentialScaleTestOnTheGivenPlan) {
+  const BatchResult r = Run({"--seed", "5", "--simulations", "20000", "--plan", "40 0.05",
+                             FileWith(ExponentialScaleMonteCarlo(), "exponential.dim")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("Exponential Distribution. Test of Scale (location known). 2-sided."),
+            std::string::npos)
+      << r.out;
+  const auto plan = Row(r.out, "          Final Analysis");
+  ASSERT_GE(plan.size(), 2u);
+  EXPECT_EQ(plan[1].substr(0, 3), "40 ");
+  const auto results = Row(r.out, "Final Analysis");
+  ASSERT_GE(results.size(), 3u);
+  // Level 0.05 and the calculated power 0.7514 at n = 40, within their 99.9 % bands.
+  EXPECT_NEAR(Estimate(results[1]), 0.05, 3.2905 * std::sqrt(0.05 * 0.95 / 20000)) << r.out;
+  EXPECT_NEAR(Estimate(results[2]), 0.7514, 3.2905 * std::sqrt(0.7514 * 0.2486 / 20000)) << r.out;
 }
 
 TEST_F(BatchMonteCarlo, WrongArgumentsExitTwo) {

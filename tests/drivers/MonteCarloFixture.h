@@ -53,7 +53,11 @@ class MonteCarloTest : public ::testing::Test {
 
   // The Normal distribution's entry with the procedure (0 test, 2 interval).
   static void ChooseNormal(int entry, int procedure, int samples, int interim) {
-    mnuPar_Click(DistNormal);
+    ChooseDistribution(DistNormal, entry, procedure, samples, interim);
+  }
+  // A sample distribution's entry with the procedure, confirmed on the selection form.
+  static void ChooseDistribution(Integer dist, int entry, int procedure, int samples, int interim) {
+    mnuPar_Click(dist);
     SetListIndexAndClick(entry);
     SelectProcedure(procedure);
     SelectSamples(samples - 1);

@@ -1,5 +1,6 @@
 // The Monte Carlo engine with fixed seeds: simulated levels, power and coverage against their
 // known values within 99.9 % binomial bands; the plan's checks; Exit; designs it cannot run.
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -87,6 +88,47 @@ TEST_F(Simulation, ConfidenceIntervalsCoverAtTheirLevel) {
     ASSERT_TRUE(platform.messages.empty()) << platform.messages[0].text;
     EXPECT_EQ(Window().lblSignLevel.Caption, "Coverage Probability");
     EXPECT_NEAR(Estimate(Window().lblSignEstimate[0]), 0.9, Band(0.9, Simulations)) << entry;
+    cmdExit_Click();
+  }
+}
+
+// Exponential intervals cover at the plan's level, and the share narrower than w is the
+// calculated probability. The location interval has the fixed width ln(20)/n: below 0.1 from
+// n = 30 on. The scale interval at n = 84 is the solved size of 90 % (level 0.95, relative width
+// 0.5).
+TEST_F(Simulation, ExponentialIntervalsCoverAtTheirLevel) {
+  struct Case {
+    int entry, samples;
+    std::string size, level, widthLabel, width;
+    double narrower;  // below 0: the calculated probability
+  };
+  const Case cases[] = {
+      {0, 1, "30", "0.95", "Width Of Interval (w)", "0.1", 1},
+      {0, 1, "29", "0.95", "Width Of Interval (w)", "0.1", 0},
+      {1, 1, "84", "0.95", "Relative Width Of Interval (w)", "0.5", -1},
+      {2, 2, "40", "0.9", "Relative Width Of Interval (w)", "1", -1},
+  };
+  constexpr long Trials = 20000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry * 100 + std::stoi(c.size));
+    SetUp();
+    ChooseDistribution(DistExponential, c.entry, 2, c.samples, 0);
+    ASSERT_TRUE(IsTrue(G.SimConfInterval));
+    ASSERT_TRUE(c.samples == 1 || G.EffectForm == 2);  // sample size 2 as a ratio
+    TypeAnalysis(0, c.size, "1", c.level);
+    TypeCommon(c.widthLabel, c.width);
+    if (c.entry == 0) TypeCommon("Scale", "1");
+    Run(Trials);
+    ASSERT_TRUE(platform.messages.empty()) << platform.messages[0].text;
+    const double level = std::stod(c.level);
+    EXPECT_NEAR(Estimate(Window().lblSignEstimate[0]), level, Band(level, Trials));
+    double narrower = c.narrower;
+    if (narrower < 0) {
+      G.ParValues[1] = 0;
+      narrower = FamilyResidual();
+    }
+    EXPECT_NEAR(Estimate(Window().lblPowerEstimate[0]), narrower,
+                std::max(Band(narrower, Trials), 1e-4));
     cmdExit_Click();
   }
 }

@@ -23,7 +23,9 @@ struct SimWork {
   Single sumsq1 = 0, sumsq2 = 0;  // sums of squares (families that estimate the spread)
   Single sumxy = 0;               // sum of the products of paired observations (pairs in 1, 2)
   Long drawn = 0;                 // observations of sample 1 drawn so far
-  Single minimum1 = 0;            // the smallest of them (designs that test a location)
+  Single minimum1 = 0;            // the smallest of them (designs of an exponential location)
+  Long drawn2 = 0;                // observations of sample 2 drawn so far
+  Single minimum2 = 0;            // the smallest of them
   Long covered = 0;               // the interval contained the true value (1) or not (0)
   Single width = 0;               // width of the interval
   // Time designs: the study time of the current analysis (time2: of sample 2, where the plan

@@ -55,27 +55,26 @@ Interval MeanInterval(const IntervalDesign& d, const SampleSums& s1, const Sampl
   return AroundEstimate(estimate, t * s * spread, h0);
 }
 
-// Variance of one sample, or the ratio of the variances of sample 2 to sample 1 (F with the
-// quantiles at alpha/2 and 1 - alpha/2), about the known mean h0 or about the sample means.
+// Variance of one sample, or the ratio of the variances of sample 2 to sample 1, about the
+// known mean h0 or about the sample means.
 Interval VarianceInterval(const IntervalDesign& d, const SampleSums& s1, const SampleSums& s2,
                           Double h0, Double sd1, Double sd2, Double alpha) {
   const bool meanKnown = d.entry == SdMeanKnown;
   auto squares = [&](const SampleSums& s) {
     return meanKnown ? s.SquaresAbout(h0) : s.CentredSquares();
   };
+  const Single f1 = SdDegreesOfFreedom(s1.n, meanKnown);
   if (!d.two) {
-    const ChiSquareLaw law{SdDegreesOfFreedom(s1.n, meanKnown)};
-    const Double S = squares(s1);
-    return Interval{S / law.Quantile(1 - alpha / 2), S / law.Quantile(alpha / 2), sd1 * sd1};
+    const ScaleLimits l = ScaleLawLimits(false, squares(s1), f1, 0, alpha);
+    return Interval{l.lower, l.upper, sd1 * sd1};
   }
-  FLaw law{SdDegreesOfFreedom(s2.n, meanKnown), SdDegreesOfFreedom(s1.n, meanKnown)};
-  const Double estimate = (squares(s2) / law.f2) / (squares(s1) / law.f1);
-  const Double upperQuantile = law.Quantile(1 - alpha / 2);
-  const Double lowerQuantile = law.Quantile(alpha / 2);
+  const Single f2 = SdDegreesOfFreedom(s2.n, meanKnown);
+  const ScaleLimits l =
+      ScaleLawLimits(true, (squares(s2) / f2) / (squares(s1) / f1), f1, f2, alpha);
   // Without its own standard deviation sample 2 is drawn with that of sample 1.
   const Double sdOf2 = sd2 > 0 ? sd2 : sd1;
   const Double ratio = sdOf2 / sd1;
-  return Interval{estimate / upperQuantile, estimate / lowerQuantile, ratio * ratio};
+  return Interval{l.lower, l.upper, ratio * ratio};
 }
 
 // Each sample needs an observation, and an estimated spread at least one degree of freedom.

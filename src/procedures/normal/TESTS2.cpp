@@ -56,6 +56,7 @@ ScaleTestValues ReadScaleTestValues() {
     v.n1 = n.n1;
     v.n2 = n.n2;
     v.h1 = H1Ratio();
+    if (!RatioGiven()) v.h1Sample1 = PositionValue(FirstH1Position());
     return v;
   }
   v.n1 = PositionValue(SizePosition());
@@ -90,6 +91,14 @@ Double FLaw::Cdf(Double x) const { return FCdf(Single(x), f2, f1); }
 
 FLaw TwoSampleLaw(Single n1, Single n2, bool meanKnown) {
   return FLaw{SdDegreesOfFreedom(n2, meanKnown), SdDegreesOfFreedom(n1, meanKnown)};
+}
+
+ScaleLimits ScaleLawLimits(bool two, Double statistic, Single f1, Single f2, Double alpha) {
+  const auto limits = [&](auto law) {
+    return ScaleLimits{statistic / law.Quantile(1 - alpha / 2),
+                       statistic / law.Quantile(alpha / 2)};
+  };
+  return two ? limits(FLaw{f2, f1}) : limits(ChiSquareLaw{f1});
 }
 
 TwoSampleSizes ReadTwoSampleSizes(Integer k) {

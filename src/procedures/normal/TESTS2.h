@@ -53,6 +53,14 @@ struct FLaw {
 };
 // The F law of two samples of sizes n1 and n2.
 FLaw TwoSampleLaw(Single n1, Single n2, bool meanKnown);
+// Confidence limits at level 1 - alpha for a scale parameter whose statistic, divided by it,
+// follows the chi-square law with f1 degrees of freedom (one sample) or the F law with (f2, f1)
+// (two samples, the ratio of sample 2 to sample 1): the statistic over the law's quantiles at
+// 1 - alpha/2 and alpha/2.
+struct ScaleLimits {
+  Double lower = 0, upper = 0;
+};
+ScaleLimits ScaleLawLimits(bool two, Double statistic, Single f1, Single f2, Double alpha);
 // The sample sizes n1 (position k) and n2 (the entry by EffectForm at k + 1) of two samples.
 struct TwoSampleSizes {
   Single n1 = 0, n2 = 0;
@@ -84,6 +92,7 @@ struct ScaleTestValues {
   bool two = false;
   Double h0 = 0;                // H0 parameter or ratio (not used by equivalence)
   Double h1 = 0;                // H1 parameter or ratio
+  Double h1Sample1 = 1;         // two samples: H1 parameter of sample 1 when given, else 1
   Double lower = 0, upper = 0;  // equivalence limits
   Double n1 = 0, n2 = 0;        // sample sizes
   Single f1 = 0, f2 = 0;        // degrees of freedom of sample 1 and 2, set by the family

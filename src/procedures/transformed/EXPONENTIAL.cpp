@@ -12,6 +12,7 @@
 #include "procedures/normal/TESTS2.h"
 #include "state/CatalogueIndex.h"
 #include "state/DIMGLOB.h"
+#include "stats/PROBDIST.h"
 #include "stats/RANDDIST.h"
 
 namespace {
@@ -115,7 +116,12 @@ Double LocationTestResidual() {
   return LocationPowerResidual(ReadTestSettings(), ReadLocationValues());
 }
 
-// Interval [X(1) - theta ln(1/alpha)/n, X(1)]; estimate X(1) - theta/n, whose error e has
+// Width of the shortest interval [X(1) - theta ln(1/alpha)/n, X(1)] at level 1 - alpha.
+Double LocationIntervalWidth(Double level, Double scale, Double n) {
+  return scale * std::log(1 / (1 - level)) / n;
+}
+
+// The interval above; estimate X(1) - theta/n, whose error e has
 // P(|error| <= e) = exp(-max(0, 1 - k)) - exp(-(1 + k)), k = n e / theta.
 void LocationEstimationParameters() {
   if (ConfidenceInterval())
@@ -128,7 +134,7 @@ void LocationEstimationParameters() {
 Double LocationEstimationResidual() {
   const Double level = PositionValue(0), criterion = PositionValue(1);
   const Double scale = PositionValue(2), n = PositionValue(3);
-  if (ConfidenceInterval()) return criterion - scale * std::log(1 / (1 - level)) / n;
+  if (ConfidenceInterval()) return criterion - LocationIntervalWidth(level, scale, n);
   const Double k = n * criterion / scale;
   const Double within = 1 - std::exp(-(1 + k));
   const Double below = G.NoOfTails == 1 ? 0 : 1 - std::exp(-MaxDbl(0, 1 - k));
@@ -147,11 +153,9 @@ void SetUpLocationSimulation(SimDesign& d) {
   d.sd1 = Single(v.scale);
 }
 
-Single ExponentialRandom() { return Single(-std::log(Double(UniformRandom()) + 1e-10)); }
-
 void GenerateMinimum(Integer d1, Integer, Single location, const SimDesign& design, SimWork& work) {
   if (d1 <= 0) return;
-  const Single least = location + design.sd1 * ExponentialRandom() / Single(d1);
+  const Single least = location + design.sd1 * Single(ExponentialRandom()) / Single(d1);
   work.minimum1 = work.drawn == 0 ? least : MinSng(work.minimum1, least);
   work.drawn += d1;
 }
@@ -161,18 +165,44 @@ Double MinimumTail(Single x, Single mu, Integer n, Single scale) {
   return std::exp(-Double(n) * MaxDbl(0, Double(x) - mu) / scale);
 }
 
-Single LocationPValue(Integer n1, Integer, const SimDesign& design, const SimWork& work) {
-  if (n1 < 1 || work.drawn < 1) return 1;
+// The p-value by the tails from upper(v), the p-value against the null value v of a test that
+// rejects for large statistics: one-sided against H0, two-sided twice the smaller side, two
+// one-sided tests the larger of the upper p-value against the lower limit and the lower one
+// against the upper limit.
+template <class UpperPValue>
+Single PValueByTails(const SimDesign& design, UpperPValue upper) {
   const TestSettings s = ReadTestSettings();
-  const Single x = work.minimum1;
-  const auto right = [&](Single mu) { return MinimumTail(x, mu, n1, design.sd1); };
-  const auto left = [&](Single mu) { return 1 - MinimumTail(x, mu, n1, design.sd1); };
+  const auto lower = [&](Single v) { return 1 - Double(upper(v)); };
   switch (s.tails) {
-    case 1: return Single(s.leftTail ? left(design.h0) : right(design.h0));
-    case 2: return Single(MinDbl(1, 2 * MinDbl(left(design.h0), right(design.h0))));
-    case 3: return Single(MaxDbl(right(design.lower), left(design.upper)));
+    case 1: return Single(s.leftTail ? lower(design.h0) : upper(design.h0));
+    case 2: return Single(MinDbl(1, 2 * MinDbl(lower(design.h0), upper(design.h0))));
+    case 3: return Single(MaxDbl(upper(design.lower), lower(design.upper)));
     default: return 1;
   }
+}
+
+Single LocationPValue(Integer n1, Integer, const SimDesign& design, const SimWork& work) {
+  if (n1 < 1 || work.drawn < 1) return 1;
+  return PValueByTails(design,
+                       [&](Single mu) { return MinimumTail(work.minimum1, mu, n1, design.sd1); });
+}
+
+// The interval of the location mu = 0 from the minimum.
+void SetUpLocationIntervalSimulation(SimDesign& d) {
+  d.h0 = 0;
+  d.widthLimit = Single(PositionValue(1));
+  d.sd1 = Single(PositionValue(2));
+}
+
+void LocationInterval(Integer n1, Integer, const SimDesign& design, Single level, SimWork& work) {
+  if (n1 < 1 || work.drawn < 1) {
+    work.width = Single(NoValue);
+    return;
+  }
+  const Double width = LocationIntervalWidth(level, design.sd1, n1);
+  const Double upper = work.minimum1, lower = upper - width;
+  work.width = Single(width);
+  work.covered = lower < design.h0 && design.h0 < upper ? 1 : 0;
 }
 
 bool NoCheck() { return true; }
@@ -194,16 +224,18 @@ const Family LocationEstimationFamily{.parameters = LocationEstimationParameters
                                       .check = NoCheck,
                                       .searchInterval = NoSearchRule,
                                       .residual = LocationEstimationResidual,
-                                      .simSetup = nullptr,
-                                      .simGenerate = nullptr,
+                                      .simSetup = SetUpLocationIntervalSimulation,
+                                      .simGenerate = GenerateMinimum,
                                       .simPValue = nullptr,
-                                      .simInterval = nullptr};
+                                      .simInterval = LocationInterval};
 
 // ---- Scale (entries 1 and 2)
 
+bool LocationKnown() { return G.ParListIndex == ScaleLocationKnown; }
+
 // 2T/theta is chi-square with 2n degrees of freedom, or 2n - 2 with the location estimated.
 Single ScaleDegreesOfFreedom(Double n) {
-  return static_cast<Single>(G.ParListIndex == ScaleLocationKnown ? 2 * n : 2 * n - 2);
+  return static_cast<Single>(LocationKnown() ? 2 * n : 2 * n - 2);
 }
 
 // The standard-deviation tests' list with the scale entries in their places.
@@ -237,13 +269,91 @@ Double ScaleTestResidual() {
   return ScaleTestPower(s, v, 1) - s.power;
 }
 
+// ---- Simulation of the scale designs. The observations have location 0, the location that
+// entry 1 knows; entry 2 measures them from the sample minimum.
+
+// Adds d observations of the scale to a sample's sum and minimum.
+void DrawScaleSample(Integer d, Double scale, Single& sum, Single& minimum, Long& drawn) {
+  Double added = 0;
+  for (Integer i = 0; i < d; ++i) {
+    const Single x = Single(scale * ExponentialRandom());
+    added += x;
+    minimum = drawn == 0 ? x : MinSng(minimum, x);
+    ++drawn;
+  }
+  sum = Single(sum + added);
+}
+
+// One sample: the scale is the effect. Two samples: sample 2 has the effect (a ratio) times the
+// scale of sample 1.
+void GenerateScaleSamples(Integer d1, Integer d2, Single effect, const SimDesign& design,
+                          SimWork& work) {
+  const Double scale1 = TwoSamples() ? Double(design.sd1) : Double(effect);
+  DrawScaleSample(d1, scale1, work.sum1, work.minimum1, work.drawn);
+  if (TwoSamples()) DrawScaleSample(d2, effect * scale1, work.sum2, work.minimum2, work.drawn2);
+}
+
+// T of a sample of size n with its degrees of freedom (below 1 when it has too few).
+struct ScaleStatistic {
+  Double t = 0;
+  Integer f = 0;
+};
+
+ScaleStatistic SampleStatistic(Integer n, Single sum, Single minimum) {
+  if (n < 1) return {};
+  const Double t = LocationKnown() ? Double(sum) : sum - Double(n) * minimum;
+  return {t, Integer(ScaleDegreesOfFreedom(n))};
+}
+
+// The statistics of the trial's samples; false when a sample has no degree of freedom.
+bool TrialStatistics(Integer n1, Integer n2, const SimWork& work, ScaleStatistic& s1,
+                     ScaleStatistic& s2) {
+  s1 = SampleStatistic(n1, work.sum1, work.minimum1);
+  if (!TwoSamples()) return s1.f >= 1;
+  s2 = SampleStatistic(n2, work.sum2, work.minimum2);
+  return s1.f >= 1 && s2.f >= 1;
+}
+
+// (T2/f2) / (T1/f1): the F statistic of the ratio of scale 2 to scale 1.
+Double ScaleRatioEstimate(const ScaleStatistic& s1, const ScaleStatistic& s2) {
+  return (s2.t / s2.f) / (s1.t / s1.f);
+}
+
+void SetUpScaleSimulation(SimDesign& d) {
+  const ScaleTestValues v = ReadScaleTestValues();
+  d.lower = Single(v.lower);
+  d.upper = Single(v.upper);
+  d.h0 = TwoOneSided() ? d.lower : Single(v.h0);
+  d.h1 = Single(v.h1);
+  d.sd1 = Single(v.two ? v.h1Sample1 : 1);
+}
+
+// 2T/theta0 against the chi-square law, or the ratio estimate over rho0 against the F law.
+Single ScalePValue(Integer n1, Integer n2, const SimDesign& design, const SimWork& work) {
+  ScaleStatistic s1, s2;
+  if (!TrialStatistics(n1, n2, work, s1, s2)) return 1;
+  if (!TwoSamples()) {
+    return PValueByTails(design, [&](Single theta) {
+      Single x = Single(2 * s1.t / theta), p = 1;
+      ChiSquareUpper(1, s1.f, x, p);
+      return p;
+    });
+  }
+  const Double ratio = ScaleRatioEstimate(s1, s2);
+  return PValueByTails(design, [&](Single rho) {
+    Single F = Single(ratio / rho), p = 1;
+    FUpper(1, s2.f, s1.f, F, p);
+    return p;
+  });
+}
+
 const Family ScaleTestFamily{.parameters = ScaleTestParameters,
                              .check = SdCheck,
                              .searchInterval = SdSearchInterval,
                              .residual = ScaleTestResidual,
-                             .simSetup = nullptr,
-                             .simGenerate = nullptr,
-                             .simPValue = nullptr,
+                             .simSetup = SetUpScaleSimulation,
+                             .simGenerate = GenerateScaleSamples,
+                             .simPValue = ScalePValue,
                              .simInterval = nullptr,
                              .reset = nullptr};
 
@@ -292,14 +402,36 @@ Double ScaleEstimationResidual() {
   return RelativeErrorResidual(two, f1, f2, PositionValue(0), PositionValue(1), G.NoOfTails);
 }
 
+// Intervals for the scale 1 (or the ratio 1) with the width relative to it.
+void SetUpScaleIntervalSimulation(SimDesign& d) {
+  d.h0 = 1;
+  d.sd1 = 1;
+  d.widthLimit = Single(PositionValue(2));
+}
+
+void ScaleInterval(Integer n1, Integer n2, const SimDesign& design, Single level, SimWork& work) {
+  ScaleStatistic s1, s2;
+  if (!TrialStatistics(n1, n2, work, s1, s2)) {
+    work.width = Single(NoValue);
+    return;
+  }
+  const bool two = TwoSamples();
+  const Double statistic = two ? ScaleRatioEstimate(s1, s2) : 2 * s1.t;
+  const ScaleLimits l =
+      ScaleLawLimits(two, statistic, Single(s1.f), Single(s2.f), 1 - Double(level));
+  const Double truth = design.h0;
+  work.width = Single((l.upper - l.lower) / truth);
+  work.covered = l.lower < truth && truth < l.upper ? 1 : 0;
+}
+
 const Family ScaleEstimationFamily{.parameters = ScaleEstimationParameters,
                                    .check = ScaleEstimationCheck,
                                    .searchInterval = ScaleEstimationSearchInterval,
                                    .residual = ScaleEstimationResidual,
-                                   .simSetup = nullptr,
-                                   .simGenerate = nullptr,
+                                   .simSetup = SetUpScaleIntervalSimulation,
+                                   .simGenerate = GenerateScaleSamples,
                                    .simPValue = nullptr,
-                                   .simInterval = nullptr};
+                                   .simInterval = ScaleInterval};
 
 // ---- Routing
 

@@ -92,24 +92,37 @@ TEST_F(Exponential, EquivalenceLocationRootsLieEitherSideOfThePeak) {
   }
 }
 
+// Share of the simulated trials, each in two looks of half its sizes, whose final p-value is
+// below 0.05, under H1 or H0.
+double RejectionRate(bool h1, Integer n1, Integer n2, int trials) {
+  const Family& family = *CurrentFamily();
+  SimDesign design;
+  family.simSetup(design);
+  SeedRandom(20261216);
+  int rejected = 0;
+  for (int t = 0; t < trials; ++t) {
+    SimWork work;
+    const Single effect = h1 ? design.h1 : design.h0;
+    family.simGenerate(n1 / 2, n2 / 2, effect, design, work);
+    family.simGenerate(n1 - n1 / 2, n2 - n2 / 2, effect, design, work);
+    if (family.simPValue(n1, n2, design, work) < 0.05) ++rejected;
+  }
+  return double(rejected) / trials;
+}
+
+// The power the calculation gives for the typed values.
+double CalculatedPower() {
+  G.CalcPar = 1;
+  return FamilyResidual() + G.ParValues[1];
+}
+
+// Half-width of the 99.9 % band of a proportion p estimated from n trials.
+double Band(double p, int n) { return 3.2905 * std::sqrt(p * (1 - p) / n); }
+
 // Simulated location tests (two looks of 20 observations) reject at the exact power under H1 and
 // at the level under H0, within three standard errors of 4000 trials.
 TEST_F(Exponential, SimulatedLocationTestsRejectAtTheExactPower) {
-  const auto rejectionRate = [&](bool h1) {
-    const Family& family = *CurrentFamily();
-    SimDesign design;
-    family.simSetup(design);
-    SeedRandom(20261216);
-    const int trials = 4000;
-    int rejected = 0;
-    for (int t = 0; t < trials; ++t) {
-      SimWork work;
-      family.simGenerate(20, 0, h1 ? design.h1 : design.h0, design, work);
-      family.simGenerate(20, 0, h1 ? design.h1 : design.h0, design, work);
-      if (family.simPValue(40, 0, design, work) < 0.05) ++rejected;
-    }
-    return double(rejected) / trials;
-  };
+  const auto rejectionRate = [](bool h1) { return RejectionRate(h1, 40, 0, 4000); };
   const auto within = [](double p) { return 3 * std::sqrt(p * (1 - p) / 4000); };
   ApplyDistDesign(ExpTest(0, 1, 1, {1}));
   TypeTestValues({0.05, 0.8, 0, 0.05, 1, 40});
@@ -118,13 +131,82 @@ TEST_F(Exponential, SimulatedLocationTestsRejectAtTheExactPower) {
   EXPECT_NEAR(rejectionRate(false), 0.05, within(0.05));
   ApplyDistDesign(ExpTest(0, 1, 2, {0}));
   TypeTestValues({0.05, 0.8, 0, 0.05, 1, 40});
-  G.CalcPar = 1;
-  const double twoSided = FamilyResidual() + 0.8;
+  const double twoSided = CalculatedPower();
   EXPECT_NEAR(rejectionRate(true), twoSided, within(twoSided));
   EXPECT_NEAR(rejectionRate(false), 0.05, within(0.05));
   ApplyDistDesign(ExpTest(0, 1, 3));
   TypeTestValues({0.05, 0.8, -0.1, 0.1, 0, 1, 40});
   EXPECT_NEAR(rejectionRate(false), 0.05, within(0.05));
+}
+
+// Simulated scale tests reject at the calculated power under H1 and, under H0 (equivalence: at
+// the left limit), at the calculated power of that configuration, within the 99.9 % band of
+// 20000 trials.
+TEST_F(Exponential, SimulatedScaleTestsRejectAtTheCalculatedPower) {
+  struct Case {
+    const char* name;
+    DistDesign design;
+    std::vector<Double> values;
+    Integer h1Position;  // where H1 is typed, and its value under H0
+    Double h0Value;
+  };
+  const std::vector<Case> cases = {
+      {"entry 1, 1s, right", ExpTest(1, 1, 1, {0}), {0.05, 0.8, 1, 1.5, 36}, 3, 1},
+      {"entry 1, 1s, left, H1 as ratio",
+       ExpTest(1, 1, 1, {2}, true),
+       {0.05, 0.8, 2, 0.7, 30},
+       3,
+       1},
+      {"entry 1, 1s, two-sided", ExpTest(1, 1, 2, {0}), {0.05, 0.8, 1, 1.5, 40}, 3, 1},
+      {"entry 2, 1s, two-sided", ExpTest(2, 1, 2, {0}), {0.05, 0.8, 1, 0.7, 25}, 3, 1},
+      {"entry 1, 1s, equivalence", ExpTest(1, 1, 3), {0.05, 0.8, 0.7, 1.4, 1, 120}, 4, 0.7},
+      // Few observations: 2n - 2 = 4 degrees of freedom, the exact chi-square series.
+      {"entry 2, 1s, right, n 3", ExpTest(2, 1, 1, {0}), {0.05, 0.8, 1, 3, 3}, 3, 1},
+      {"entry 2, 2s, two-sided (EX5)", ExpTest(2, 2, 2, {1, 2}), {0.05, 0.8, 1, 1.5, 97, 1}, 3, 1},
+      {"entry 1, 2s, left, two scales",
+       ExpTest(1, 2, 1, {0, 0}, true),
+       {0.05, 0.8, 1, 2, 1.2, 30, 40},
+       4,
+       2},
+      {"entry 2, 2s, equivalence", ExpTest(2, 2, 3, {1, 2}), {0.05, 0.8, 0.5, 2, 1, 60, 1}, 4, 0.5},
+      {"entry 1, 2s, equivalence, two scales",
+       ExpTest(1, 2, 3, {0, 2}),
+       {0.05, 0.8, 0.6, 1.6, 3, 3, 50, 1},
+       5,
+       1.8},
+  };
+  constexpr int Trials = 20000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ApplyDistDesign(c.design);
+    ASSERT_EQ(Integer(c.values.size()), G.LastPar + 1);
+    TypeTestValues(c.values);
+    const Integer size1 = c.design.samples == 2 ? G.LastPar - 1 : G.LastPar;
+    const Integer n1 = Integer(c.values[size1]);
+    const Integer n2 =
+        c.design.samples == 2 ? Integer(SecondValue(size1 + 1, Single(n1), G.EffectForm)) : 0;
+    const double power = CalculatedPower();
+    EXPECT_NEAR(RejectionRate(true, n1, n2, Trials), power, Band(power, Trials));
+    G.ParValues[c.h1Position] = c.h0Value;
+    const double level = CalculatedPower();
+    if (c.design.tails != 3) {
+      EXPECT_NEAR(level, 0.05, 1e-3);
+    }
+    EXPECT_NEAR(RejectionRate(false, n1, n2, Trials), level, Band(level, Trials));
+  }
+}
+
+// A sample without a degree of freedom (one observation about its own minimum) never rejects.
+TEST_F(Exponential, SimulatedScaleTestWithoutDegreesOfFreedomGivesOne) {
+  ApplyDistDesign(ExpTest(2, 2, 2, {1, 2}));
+  TypeTestValues({0.05, 0.8, 1, 1.5, 20, 1});
+  const Family& family = *CurrentFamily();
+  SimDesign design;
+  family.simSetup(design);
+  SimWork work;
+  family.simGenerate(1, 5, design.h1, design, work);
+  EXPECT_EQ(family.simPValue(1, 5, design, work), 1);
+  EXPECT_EQ(family.simPValue(0, 0, design, SimWork{}), 1);
 }
 
 TEST_F(Exponential, BadInputGivesItsMessageOrNoValue) {
