@@ -1,10 +1,14 @@
 // The help topics against the program: every context number the program can ask for has its
-// topic, every worked example shows what the program calculates, and every link leads somewhere.
+// topic, every worked example shows what the program calculates, the menu pages lead to the
+// topics of their designs, the keyword index matches the topics, and every link leads somewhere.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "help/HelpExamples.h"
 #include "support/HelpContexts.h"
@@ -16,6 +20,65 @@ const std::string HelpFolder = HelpPagesFolder();
 
 std::string PagePath(const std::string& page) { return HelpFolder + "/" + page; }
 bool PageExists(const std::string& page) { return std::filesystem::exists(PagePath(page)); }
+
+std::string Lowercase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  return text;
+}
+
+// The pages the HTML links to, without anchors on the same page.
+std::set<std::string> LinkedPages(const std::string& html) {
+  const std::regex link("href=\"([^\"#]*)(#[^\"]*)?\"");
+  std::set<std::string> pages;
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), link); it != std::sregex_iterator();
+       ++it)
+    if ((*it)[1].length() > 0) pages.insert((*it)[1].str());
+  return pages;
+}
+
+std::vector<std::string> HelpPageNames() {
+  std::vector<std::string> pages;
+  for (const auto& file : std::filesystem::directory_iterator(HelpFolder))
+    if (file.path().extension() == ".html") pages.push_back(file.path().filename().string());
+  return pages;
+}
+
+using KeywordIndex = std::map<std::string, std::set<std::string>>;  // lowercase keyword -> pages
+
+// The keywords of the pages' meta lines, split at the commas as the Search tab lists them;
+// placeholders are left out of the search, and the index does not index itself.
+KeywordIndex KeywordsOfThePages() {
+  const std::regex meta("<meta name=\"keywords\" content=\"([^\"]*)\">");
+  KeywordIndex index;
+  for (const std::string& page : HelpPageNames()) {
+    const std::string html = ReadFileText(PagePath(page));
+    std::smatch m;
+    if (page == "keywords.html" || IsPlaceholder(html) || !std::regex_search(html, m, meta))
+      continue;
+    std::istringstream list(m[1].str());
+    for (std::string keyword; std::getline(list, keyword, ',');) {
+      keyword = std::regex_replace(keyword, std::regex("^\\s+|\\s+$"), "");
+      if (!keyword.empty()) index[Lowercase(keyword)].insert(page);
+    }
+  }
+  return index;
+}
+
+// The entries of keywords.html: "<li><b>keyword</b>: links</li>".
+KeywordIndex KeywordIndexPage() {
+  const std::string html = ReadFileText(PagePath("keywords.html"));
+  const std::regex entry("<li><b>([^<]*)</b>:(.*)</li>");
+  KeywordIndex index;
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), entry);
+       it != std::sregex_iterator(); ++it)
+    index[Lowercase((*it)[1].str())] = LinkedPages((*it)[2].str());
+  return index;
+}
+
+bool SpeaksOfALaterVersion(const std::string& html) {
+  return Lowercase(PlainText(html)).find("later version") != std::string::npos;
+}
 
 // The enumeration drives the program through every design; the suite does it once.
 class HelpTopics : public ::testing::Test {
@@ -88,19 +151,70 @@ TEST_F(HelpTopics, EveryWorkedExampleShowsWhatTheProgramCalculates) {
   }
 }
 
-TEST(HelpPages, EveryLinkLeadsToAPageAndEveryPageHasATitle) {
-  const std::regex link("href=\"([^\"#]*)(#[^\"]*)?\"");
-  for (const auto& file : std::filesystem::directory_iterator(HelpFolder)) {
-    if (file.path().extension() != ".html") continue;
-    const std::string html = ReadFileText(file.path().string());
-    const std::string page = file.path().filename().string();
-    EXPECT_TRUE(std::regex_search(html, std::regex("<title>[^<]+</title>"))) << page;
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), link);
-         it != std::sregex_iterator(); ++it) {
-      const std::string target = (*it)[1].str();
-      if (target.empty()) continue;  // an anchor on the same page
-      EXPECT_TRUE(PageExists(target)) << page << " links to " << target;
+TEST_F(HelpTopics, EveryMenuItemPageLinksTheTopicsOfItsDesigns) {
+  std::map<int, std::set<std::string>> topicsOfItem;
+  for (const auto& [context, source] : *contexts)
+    if (source.design && source.need == TopicNeed::Topic)
+      topicsOfItem[source.menuItem].insert(TopicPageFor(context));
+  ASSERT_EQ(topicsOfItem.count(0), 0u) << "a design without its menu item";
+  for (const auto& [item, topics] : topicsOfItem) {
+    const std::string page = TopicPageFor(item);
+    const std::set<std::string> linked = LinkedPages(ReadFileText(PagePath(page)));
+    for (const std::string& topic : topics)
+      EXPECT_EQ(linked.count(topic), 1u) << page << " does not link the topic " << topic;
+  }
+}
+
+// A page that promises calculations for later misleads once the design calculates.
+TEST_F(HelpTopics, NoPageSpeaksOfALaterVersionForADesignThatCalculates) {
+  std::set<int> openItems, computingItems;
+  for (const auto& [context, source] : *contexts) {
+    if (source.need == TopicNeed::OpenDesign) openItems.insert(source.menuItem);
+    if (source.design && source.need == TopicNeed::Topic) computingItems.insert(source.menuItem);
+  }
+  if (openItems.empty()) {
+    // Then no page, menus, contents and keyword index included, has a reason to.
+    for (const std::string& page : HelpPageNames())
+      EXPECT_FALSE(SpeaksOfALaterVersion(ReadFileText(PagePath(page)))) << page;
+    return;
+  }
+  for (int item : computingItems) {
+    if (openItems.count(item) != 0) continue;
+    const std::string page = TopicPageFor(item);
+    EXPECT_FALSE(SpeaksOfALaterVersion(ReadFileText(PagePath(page)))) << page;
+  }
+}
+
+TEST(HelpPages, TheKeywordIndexListsEveryKeywordOfEveryTopicAndNoOther) {
+  const KeywordIndex expected = KeywordsOfThePages();
+  const KeywordIndex listed = KeywordIndexPage();
+  for (const auto& [keyword, pages] : expected) {
+    const auto entry = listed.find(keyword);
+    if (entry == listed.end()) {
+      ADD_FAILURE() << "keywords.html lacks the keyword " << keyword;
+      continue;
     }
+    for (const std::string& page : pages)
+      EXPECT_EQ(entry->second.count(page), 1u) << keyword << " does not list " << page;
+  }
+  for (const auto& [keyword, pages] : listed) {
+    const auto entry = expected.find(keyword);
+    if (entry == expected.end()) {
+      ADD_FAILURE() << "keywords.html lists " << keyword << ", the keyword of no page";
+      continue;
+    }
+    for (const std::string& page : pages)
+      EXPECT_EQ(entry->second.count(page), 1u)
+          << keyword << " lists " << page << ", whose keywords do not name it";
+  }
+}
+
+TEST(HelpPages, EveryLinkLeadsToAPageAndEveryPageHasATitle) {
+  for (const std::string& page : HelpPageNames()) {
+    const std::string html = ReadFileText(PagePath(page));
+    EXPECT_TRUE(std::regex_search(html, std::regex("<title>[^<]+</title>"))) << page;
+    for (const std::string& target : LinkedPages(html))
+      EXPECT_TRUE(PageExists(target)) << page << " links to " << target;
   }
 }
 

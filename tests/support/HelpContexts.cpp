@@ -20,12 +20,12 @@ namespace {
 using Contexts = std::map<int, ContextSource>;
 
 void Add(Contexts& found, int context, TopicNeed need, const std::string& where,
-         bool design = false) {
+         bool design = false, int menuItem = 0) {
   if (context == 0) need = TopicNeed::NoTopic;
-  auto [it, added] = found.emplace(context, ContextSource{need, where, design});
+  auto [it, added] = found.emplace(context, ContextSource{need, where, design, menuItem});
   // One context asked for by a computing design needs the full topic.
   if (!added && need == TopicNeed::Topic && it->second.need == TopicNeed::OpenDesign)
-    it->second = {need, where, design};
+    it->second = {need, where, design, menuItem};
 }
 
 void AddMenu(Contexts& found, const Menu& menu) {
@@ -42,7 +42,7 @@ const char* KindName(Integer kind) {
 
 // What the design now chosen on the selection form asks for: the selection form's context,
 // and the design's own, which the session window and the table/graph or interim form take.
-void AddDesignState(Contexts& found, const std::string& where) {
+void AddDesignState(Contexts& found, const std::string& where, int menuItem) {
   SelectionHelpContext();
   Add(found, frmShowSmp.HelpContextID, TopicNeed::Topic, "selection form of " + where);
   DesignHelpContext();
@@ -53,7 +53,7 @@ void AddDesignState(Contexts& found, const std::string& where) {
           (IsTrue(G.TestSelected) ? ""
                                   : ", entry " + std::to_string(G.ParListIndex) + ", procedure " +
                                         std::to_string(G.Procedure)),
-      true);
+      true, menuItem);
 }
 
 template <std::size_t N>
@@ -62,15 +62,15 @@ bool Enabled(const std::array<OptionButton, N>& options, int i) {
 }
 
 // Tries every samples and tails choice the form leaves enabled.
-void ExploreSamplesAndTails(Contexts& found, const std::string& where) {
-  AddDesignState(found, where);
+void ExploreSamplesAndTails(Contexts& found, const std::string& where, int menuItem) {
+  AddDesignState(found, where, menuItem);
   for (int s = 0; s < 2; ++s) {
     if (!Enabled(frmShowSmp.optSamples, s)) continue;
     SelectSamples(s);
     for (int t = 0; t < 3; ++t) {
       if (!Enabled(frmShowSmp.optTails, t)) continue;
       SelectTails(t);
-      AddDesignState(found, where);
+      AddDesignState(found, where, menuItem);
     }
   }
 }
@@ -88,8 +88,9 @@ void ExploreDesign(Contexts& found, Integer kind, bool test, int index,
       SelectTails(t0);
       test ? mnuTest_Click(Integer(index)) : mnuPar_Click(Integer(index));
       const std::string where = std::string(KindName(kind)) + " session, " + caption;
+      const int menuItem = (test ? frmMain.mnuTest : frmMain.mnuPar)[index].HelpContextID;
       if (test) {
-        ExploreSamplesAndTails(found, where);
+        ExploreSamplesAndTails(found, where, menuItem);
         continue;
       }
       const int entries = int(frmShowSmp.lstParList.Items.size());
@@ -98,7 +99,7 @@ void ExploreDesign(Contexts& found, Integer kind, bool test, int index,
         for (int p = 0; p < 3; ++p) {
           if (!Enabled(frmShowSmp.optProcedure, p)) continue;
           SelectProcedure(p);
-          ExploreSamplesAndTails(found, where);
+          ExploreSamplesAndTails(found, where, menuItem);
         }
       }
     }

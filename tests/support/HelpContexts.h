@@ -15,6 +15,7 @@ struct ContextSource {
   TopicNeed need = TopicNeed::Topic;
   std::string where;    // what asks for it, for failure messages
   bool design = false;  // the context of a design (session window, table/graph or interim form)
+  int menuItem = 0;     // of a design: the context of the menu item that starts it
 };
 
 // Context number -> what it needs and one place that asks for it. Resets the program state.
