@@ -145,8 +145,11 @@ Effect ReadEffect() {
 
 // Interval of a mean or slope with estimated standard error se (f degrees of freedom): the
 // probability that its width stays below w, minus the required probability (Kupper & Hafner
-// 1989); point estimate: its error bound minus the required error.
-Double EstimateResidual(Double se, Double f) {
+// 1989); point estimate: its error bound minus the required error. The slope's standard error
+// also varies with the covariate's sum of squares, chi-square with covariateDf degrees of
+// freedom, so its squared width relative to the planned one is F(f, covariateDf) rather than
+// chi-square over f (0: a spread without covariate).
+Double EstimateResidual(Double se, Double f, Double covariateDf = 0) {
   if (!(se > 0) || !std::isfinite(se) || !(f > 0)) return Undefined;
   if (PointEstimate()) {
     const Double alpha = PositionValue(0);
@@ -156,7 +159,10 @@ Double EstimateResidual(Double se, Double f) {
   const Double alpha = 1 - PositionValue(0);
   const Double t = StudentTQuantile(Single(1 - alpha / 2), Single(f));
   const Double ratio = PositionValue(2) / (2 * t * se);
-  return ChiSquareCdf(Single(f * ratio * ratio), Single(f)) - PositionValue(1);
+  const Double probability = covariateDf > 0
+                                 ? FCdf(Single(ratio * ratio), Single(f), Single(covariateDf))
+                                 : ChiSquareCdf(Single(f * ratio * ratio), Single(f));
+  return probability - PositionValue(1);
 }
 
 // ---- Entry 0: the mean of X2 - X1.
@@ -386,7 +392,7 @@ Double SlopeResidual() {
   const PairValues v = ReadPairValues(PairDesignPositions());
   if (!Test()) {
     const Double sdResidual = v.sd2 * std::sqrt(1 - v.rho * v.rho);
-    return EstimateResidual(OneSampleSlopeError(sdResidual, v.sd1, v.n).se, v.n - 2);
+    return EstimateResidual(OneSampleSlopeError(sdResidual, v.sd1, v.n).se, v.n - 2, v.n - 1);
   }
   const Effect e = ReadEffect();
   const Double variance = v.sd2 * v.sd2 - e.h1 * e.h1 * v.sd1 * v.sd1;

@@ -78,10 +78,9 @@ TEST_F(BivariateSimulation, RejectionRatesMeetThePlannedPower) {
   EXPECT_TRUE(platform.messages.empty());
 }
 
-// Intervals of the mean difference and of the slope hold the true value at about their level.
-// The mean difference's comes out narrower than w about as often as planned; the slope's
-// planning takes the covariate's sum of squares as fixed at (n - 1) s1^2, so its width
-// probability is only compared for the mean.
+// Intervals of the mean difference and of the slope hold the true value at about their level
+// and come out narrower than w about as often as planned: the slope's width varies with the
+// covariate's sum of squares too (planned as if fixed, 0.78 came out where 0.9 was planned).
 TEST_F(BivariateSimulation, IntervalsKeepTheirLevelAndWidth) {
   const std::vector<SimCase> cases = {
       {"E0 interval", {0, 2, 2, false, {2}}, {0.95, 0, 0.5, 1, 1.5, 0.5, 70}},
@@ -106,9 +105,7 @@ TEST_F(BivariateSimulation, IntervalsKeepTheirLevelAndWidth) {
       if (work.width < design.widthLimit) ++narrow;
     }
     EXPECT_NEAR(double(covered) / Trials, c.values[0], 4 * BinomialSd(c.values[0]));
-    if (c.design.entry == 0) {
-      EXPECT_NEAR(double(narrow) / Trials, probability, 4 * BinomialSd(probability) + 0.01);
-    }
+    EXPECT_NEAR(double(narrow) / Trials, probability, 4 * BinomialSd(probability) + 0.01);
   }
 }
 
