@@ -78,6 +78,17 @@ class HelpViewerTest : public QObject {
       QVERIFY2(PageText(page).contains("Wilcoxon", Qt::CaseInsensitive), qPrintable(page));
   }
 
+  // The pages store an apostrophe as an entity; what a user types holds the character.
+  void aTypedApostropheFindsTheKeywordsThatHoldOne() {
+    HelpViewer viewer;
+    viewer.Show(HelpFile, HelpRequest::KeywordSearch, 0);
+    viewer.SearchBox()->setText("Fisher's exact");
+    const QStringList pages = ResultPages(viewer);
+    QVERIFY(pages.contains("305.html"));
+    QVERIFY(pages.contains("42200.html"));
+    QCOMPARE(viewer.SearchResults()->item(0)->text().contains("&#"), false);
+  }
+
   void aWordOnlyInATopicsTextFindsItAndOpensIt() {
     HelpViewer viewer;
     viewer.Show(HelpFile, HelpRequest::KeywordSearch, 0);
