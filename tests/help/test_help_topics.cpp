@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -209,10 +210,18 @@ TEST(HelpPages, TheKeywordIndexListsEveryKeywordOfEveryTopicAndNoOther) {
   }
 }
 
-TEST(HelpPages, EveryLinkLeadsToAPageAndEveryPageHasATitle) {
+// The search list and the keyword index name pages by their titles: two equal titles would be
+// two entries nobody can tell apart.
+TEST(HelpPages, EveryLinkLeadsToAPageAndEveryPageHasATitleOfItsOwn) {
+  std::map<std::string, std::string> pageOfTitle;
   for (const std::string& page : HelpPageNames()) {
     const std::string html = ReadFileText(PagePath(page));
-    EXPECT_TRUE(std::regex_search(html, std::regex("<title>[^<]+</title>"))) << page;
+    std::smatch title;
+    EXPECT_TRUE(std::regex_search(html, title, std::regex("<title>([^<]+)</title>"))) << page;
+    if (!title.empty()) {
+      const auto [first, added] = pageOfTitle.emplace(title[1].str(), page);
+      EXPECT_TRUE(added) << page << " has the title of " << first->second;
+    }
     for (const std::string& target : LinkedPages(html))
       EXPECT_TRUE(PageExists(target)) << page << " links to " << target;
   }
