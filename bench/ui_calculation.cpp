@@ -1,8 +1,10 @@
 // One click on a parameter's button of the Calculation window until the solved value is shown
-// (offscreen platform), and the same calculation in the core alone.
+// (offscreen platform), the same calculation in the core alone, and one typed digit with 1, 5
+// or 20 Calculation windows open (every key mirrors the open windows again).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <memory>
@@ -58,6 +60,30 @@ void ClickToResultShown(benchmark::State& state) {
   SetPlatform(nullptr);
 }
 BENCHMARK(ClickToResultShown)->Unit(benchmark::kMillisecond);
+
+void TypedDigitWithWindowsOpen(benchmark::State& state) {
+  App();
+  QtPlatform platform;
+  SetPlatform(&platform);
+  StartUp();
+  auto window = std::make_unique<FrmMainWindow>(platform);
+  for (int i = 0; i < state.range(0); ++i) OpenUnpairedT();
+  FrmMainWindow::AfterEvent();
+  auto* view = qobject_cast<FrmCalcWindow*>(
+      window->SessionView(KindCalculation, static_cast<Integer>(state.range(0))));
+  QLineEdit* field = view->ValueField(SampleSize1);
+  for (auto _ : state) {
+    // Type a digit and take it back, so the field stays the same from one iteration to the next.
+    for (const int key : {int(Qt::Key_5), int(Qt::Key_Backspace)}) {
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_5 ? "5" : "");
+      QApplication::sendEvent(field, &press);
+    }
+    benchmark::DoNotOptimize(field->text());
+  }
+  window.reset();
+  SetPlatform(nullptr);
+}
+BENCHMARK(TypedDigitWithWindowsOpen)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 
 void ClickInTheCore(benchmark::State& state) {
   StartUp();
