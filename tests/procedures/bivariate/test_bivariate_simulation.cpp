@@ -6,6 +6,7 @@
 #include "procedures/bivariate/BivariateDesign.h"
 #include "procedures/kit/Family.h"
 #include "stats/RANDDIST.h"
+#include "support/SimulatedTrials.h"
 
 namespace {
 
@@ -24,25 +25,8 @@ class BivariateSimulation : public TestDesignTest {
     TypeTestValues(c.values);
   }
 
-  // n pairs in two looks of about half each.
-  static void Draw(const Family& family, Integer n, Single hypothesis, const SimDesign& design,
-                   SimWork& work) {
-    family.simGenerate(Integer(n / 2), 0, hypothesis, design, work);
-    family.simGenerate(Integer(n - n / 2), 0, hypothesis, design, work);
-  }
-
   static double RejectionRate(Integer n, Single hypothesis, double alpha) {
-    const Family& family = *CurrentFamily();
-    SimDesign design;
-    family.simSetup(design);
-    SeedRandom(20261216);
-    int rejected = 0;
-    for (int t = 0; t < Trials; ++t) {
-      SimWork work;
-      Draw(family, n, hypothesis ? design.h1 : design.h0, design, work);
-      if (family.simPValue(n, 0, design, work) <= alpha) ++rejected;
-    }
-    return double(rejected) / Trials;
+    return TwoLookRejectionRate(*CurrentFamily(), hypothesis > 0, n, 0, alpha, Trials);
   }
 };
 
@@ -99,7 +83,7 @@ TEST_F(BivariateSimulation, IntervalsKeepTheirLevelAndWidth) {
     int covered = 0, narrow = 0;
     for (int t = 0; t < Trials; ++t) {
       SimWork work;
-      Draw(family, n, design.h0, design, work);
+      DrawInTwoLooks(family, n, 0, design.h0, design, work);
       family.simInterval(n, 0, design, Single(c.values[0]), work);
       covered += work.covered;
       if (work.width < design.widthLimit) ++narrow;

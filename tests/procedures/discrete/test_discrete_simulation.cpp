@@ -5,6 +5,7 @@
 #include "procedures/discrete/DiscreteDesignFixture.h"
 #include "procedures/kit/Family.h"
 #include "stats/RANDDIST.h"
+#include "support/SimulatedTrials.h"
 
 namespace {
 
@@ -13,21 +14,9 @@ constexpr Integer Exact = 7;
 
 class DiscreteSimulation : public DiscreteDesignTest {
  protected:
-  // Share of trials of n1 and n2 (in two looks of half each) whose final p-value is at most
-  // alpha, under the hypothesis (0 H0, 1 H1).
+  // Share of trials of n1 and n2 whose final p-value is below the level, under H1 (1) or H0.
   static double RejectionRate(Integer n1, Integer n2, Single hypothesis, int trials) {
-    const Family& family = *CurrentFamily();
-    SimDesign design;
-    family.simSetup(design);
-    SeedRandom(20261216);
-    int rejected = 0;
-    for (int t = 0; t < trials; ++t) {
-      SimWork work;
-      family.simGenerate(n1 / 2, n2 / 2, hypothesis, design, work);
-      family.simGenerate(n1 - n1 / 2, n2 - n2 / 2, hypothesis, design, work);
-      if (family.simPValue(n1, n2, design, work) <= G.ParValues[0]) ++rejected;
-    }
-    return double(rejected) / trials;
+    return TwoLookRejectionRate(*CurrentFamily(), hypothesis > 0, n1, n2, G.ParValues[0], trials);
   }
 
   // The power the design computes at its typed values.

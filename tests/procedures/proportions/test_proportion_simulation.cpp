@@ -10,6 +10,7 @@
 #include "procedures/proportions/MCNEMAR.h"
 #include "stats/PROBDIST2.h"
 #include "stats/RANDDIST.h"
+#include "support/SimulatedTrials.h"
 
 namespace {
 
@@ -19,21 +20,9 @@ class ProportionSimulation : public TestDesignTest {
     G.NoOfTails = tails;
     G.LeftTail = ToFlag(left);
   }
-  // Share of trials of n1 and n2 (in two looks of half each) whose final p-value is at most
-  // alpha, under the hypothesis (0 H0, 1 H1).
   static double RejectionRate(const Family& family, Integer n1, Integer n2, Single hypothesis,
                               double alpha, int trials) {
-    SimDesign design;
-    family.simSetup(design);
-    SeedRandom(20261216);
-    int rejected = 0;
-    for (int t = 0; t < trials; ++t) {
-      SimWork work;
-      family.simGenerate(n1 / 2, n2 / 2, hypothesis, design, work);
-      family.simGenerate(n1 - n1 / 2, n2 - n2 / 2, hypothesis, design, work);
-      if (family.simPValue(n1, n2, design, work) <= alpha) ++rejected;
-    }
-    return double(rejected) / trials;
+    return TwoLookRejectionRate(family, hypothesis > 0, n1, n2, alpha, trials);
   }
 };
 

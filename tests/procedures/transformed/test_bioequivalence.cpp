@@ -9,6 +9,7 @@
 #include "procedures/transformed/BIOEQUIVALENCE.h"
 #include "stats/PROBDIST2.h"
 #include "stats/RANDDIST.h"
+#include "support/SimulatedTrials.h"
 
 namespace {
 
@@ -113,23 +114,12 @@ TEST_F(Bioequivalence, BadInputGivesItsMessageOrNoValue) {
 TEST_F(Bioequivalence, SimulatedCrossOverRejectsAtTheExactPower) {
   ApplyTestDesign(BeDesign(1, 1));
   TypeTestValues({0.05, 0.8, 0.8, 1.25, 0.95, 0.2, 20});
-  SimDesign design;
-  BioequivalenceFamily.simSetup(design);
-  const auto rejectionRate = [&](Single h) {
-    SeedRandom(20261216);
-    const int trials = 4000;
-    int rejected = 0;
-    for (int t = 0; t < trials; ++t) {
-      SimWork work;
-      BioequivalenceFamily.simGenerate(9, 0, h, design, work);
-      BioequivalenceFamily.simGenerate(11, 0, h, design, work);
-      if (BioequivalenceFamily.simPValue(20, 0, design, work) < 0.05) ++rejected;
-    }
-    return double(rejected) / trials;
+  const auto rejectionRate = [](bool h1) {
+    return TwoLookRejectionRate(BioequivalenceFamily, h1, 20, 0, 0.05, 4000);
   };
   const double power = 0.834680;
-  EXPECT_NEAR(rejectionRate(design.h1), power, 3 * std::sqrt(power * (1 - power) / 4000));
-  EXPECT_NEAR(rejectionRate(design.h0), 0.05, 3 * std::sqrt(0.05 * 0.95 / 4000));
+  EXPECT_NEAR(rejectionRate(true), power, 3 * std::sqrt(power * (1 - power) / 4000));
+  EXPECT_NEAR(rejectionRate(false), 0.05, 3 * std::sqrt(0.05 * 0.95 / 4000));
 }
 
 TEST_F(Bioequivalence, SimulatedTrialWithoutBothSequencesDoesNotReject) {

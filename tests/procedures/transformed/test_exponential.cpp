@@ -6,6 +6,7 @@
 #include "DistributionDesignFixture.h"
 #include "procedures/kit/Family.h"
 #include "stats/RANDDIST.h"
+#include "support/SimulatedTrials.h"
 
 namespace {
 
@@ -92,22 +93,9 @@ TEST_F(Exponential, EquivalenceLocationRootsLieEitherSideOfThePeak) {
   }
 }
 
-// Share of the simulated trials, each in two looks of half its sizes, whose final p-value is
-// below 0.05, under H1 or H0.
+// Share of the simulated trials whose final p-value is below 0.05, under H1 or H0.
 double RejectionRate(bool h1, Integer n1, Integer n2, int trials) {
-  const Family& family = *CurrentFamily();
-  SimDesign design;
-  family.simSetup(design);
-  SeedRandom(20261216);
-  int rejected = 0;
-  for (int t = 0; t < trials; ++t) {
-    SimWork work;
-    const Single effect = h1 ? design.h1 : design.h0;
-    family.simGenerate(n1 / 2, n2 / 2, effect, design, work);
-    family.simGenerate(n1 - n1 / 2, n2 - n2 / 2, effect, design, work);
-    if (family.simPValue(n1, n2, design, work) < 0.05) ++rejected;
-  }
-  return double(rejected) / trials;
+  return TwoLookRejectionRate(*CurrentFamily(), h1, n1, n2, 0.05, trials);
 }
 
 // The power the calculation gives for the typed values.

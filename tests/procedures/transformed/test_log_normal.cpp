@@ -8,6 +8,7 @@
 #include "procedures/kit/Family.h"
 #include "stats/PROBDIST.h"
 #include "stats/RANDDIST.h"
+#include "support/SimulatedTrials.h"
 
 namespace {
 
@@ -166,19 +167,11 @@ TEST_F(LogNormal, SimulatedTestRejectsAtThePowerOnTheLogScale) {
   SimDesign design;
   family.simSetup(design);
   EXPECT_FLOAT_EQ(design.h1, Single(std::log(1.1)));
-  const auto rejectionRate = [&](Single effect) {
-    SeedRandom(20261216);
-    int rejected = 0;
-    for (int t = 0; t < 4000; ++t) {
-      SimWork work;
-      family.simGenerate(15, 0, effect, design, work);
-      family.simGenerate(15, 0, effect, design, work);
-      if (family.simPValue(30, 0, design, work) < 0.05) ++rejected;
-    }
-    return rejected / 4000.0;
+  const auto rejectionRate = [&](bool h1) {
+    return TwoLookRejectionRate(family, h1, 30, 0, 0.05, 4000);
   };
-  EXPECT_NEAR(rejectionRate(design.h1), power, 3 * std::sqrt(power * (1 - power) / 4000));
-  EXPECT_NEAR(rejectionRate(design.h0), 0.05, 3 * std::sqrt(0.05 * 0.95 / 4000));
+  EXPECT_NEAR(rejectionRate(true), power, 3 * std::sqrt(power * (1 - power) / 4000));
+  EXPECT_NEAR(rejectionRate(false), 0.05, 3 * std::sqrt(0.05 * 0.95 / 4000));
 }
 
 TEST_F(LogNormal, BadInputGivesItsMessageOrNoValue) {
