@@ -56,6 +56,22 @@ class BatchTest : public ::testing::Test {
     return lines;
   }
 
+  // The first line of the output that holds the text (at its start when atStart), split at its
+  // tabs: a row of a Monte Carlo report.
+  static std::vector<std::string> TabCells(const std::string& out, const std::string& text,
+                                           bool atStart) {
+    for (const std::string& line : Lines(out)) {
+      const std::size_t at = line.find(text);
+      if (at == std::string::npos || (atStart && at != 0)) continue;
+      std::vector<std::string> cells;
+      std::istringstream in(line);
+      for (std::string cell; std::getline(in, cell, '\t');) cells.push_back(cell);
+      return cells;
+    }
+    ADD_FAILURE() << "no row " << text << " in\n" << out;
+    return {};
+  }
+
   ScratchDirectory dir{"batch"};
 
  private:

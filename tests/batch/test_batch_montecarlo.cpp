@@ -11,18 +11,6 @@ class BatchMonteCarlo : public BatchTest {
  protected:
   std::string file = FileWith(UnpairedTMonteCarlo(), "monte.dim");
 
-  // The line whose first column is the name, split at its tabs.
-  static std::vector<std::string> Row(const std::string& out, const std::string& name) {
-    for (const std::string& line : Lines(out)) {
-      if (line.rfind(name, 0) != 0) continue;
-      std::vector<std::string> cells;
-      std::istringstream in(line);
-      for (std::string cell; std::getline(in, cell, '\t');) cells.push_back(cell);
-      return cells;
-    }
-    ADD_FAILURE() << "no row " << name << " in\n" << out;
-    return {};
-  }
   static double Estimate(const std::string& cell) {
     std::istringstream in(cell);
     double lower = 0, estimate = 0;
@@ -40,10 +28,10 @@ TEST_F(BatchMonteCarlo, RunsTheProposedPlanAndPrintsTheCopyText) {
   EXPECT_NE(r.out.find("H0: Mean 2 - Mean 1=0    H1: Mean 2 - Mean 1=0.5    Standard Deviation=1"),
             std::string::npos);
   EXPECT_NE(r.out.find("Results of  4000 Monte Carlo Simulations."), std::string::npos);
-  const auto interim = Row(r.out, "          Interim Analysis 2");
+  const auto interim = TabCells(r.out, "          Interim Analysis 2", true);
   ASSERT_EQ(interim.size(), 5u);
   EXPECT_EQ(interim[1].substr(0, 3), "40 ");
-  const auto overAll = Row(r.out, "Over-All");
+  const auto overAll = TabCells(r.out, "Over-All", true);
   ASSERT_EQ(overAll.size(), 4u);
   // Three looks at the nominal 0.05: about 0.107 over all (Armitage, McPherson and Rowe 1969).
   EXPECT_NEAR(Estimate(overAll[1]), 0.107, 0.02);
@@ -124,10 +112,10 @@ TEST_F(BatchMonteCarlo, SimulatesAnExponentialScaleTestOnTheGivenPlan) {
   EXPECT_NE(r.out.find("Exponential Distribution. Test of Scale (location known). 2-sided."),
             std::string::npos)
       << r.out;
-  const auto plan = Row(r.out, "          Final Analysis");
+  const auto plan = TabCells(r.out, "          Final Analysis", true);
   ASSERT_GE(plan.size(), 2u);
   EXPECT_EQ(plan[1].substr(0, 3), "40 ");
-  const auto results = Row(r.out, "Final Analysis");
+  const auto results = TabCells(r.out, "Final Analysis", true);
   ASSERT_GE(results.size(), 3u);
   // Level 0.05 and the calculated power 0.7514 at n = 40, within their 99.9 % bands.
   EXPECT_NEAR(Estimate(results[1]), 0.05, 3.2905 * std::sqrt(0.05 * 0.95 / 20000)) << r.out;

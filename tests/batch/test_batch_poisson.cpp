@@ -39,17 +39,6 @@ class BatchPoisson : public BatchTest {
  protected:
   std::string file = FileWith(PoissonHazardsMonteCarlo(), "poisson.dim");
 
-  static std::vector<std::string> Cells(const std::string& out, const std::string& name) {
-    for (const std::string& line : Lines(out)) {
-      if (line.find(name) == std::string::npos) continue;
-      std::vector<std::string> cells;
-      std::istringstream in(line);
-      for (std::string cell; std::getline(in, cell, '\t');) cells.push_back(cell);
-      return cells;
-    }
-    ADD_FAILURE() << "no row " << name << " in\n" << out;
-    return {};
-  }
   static std::vector<double> Numbers(const std::string& cell) {
     std::istringstream in(cell);
     std::vector<double> n;
@@ -63,15 +52,15 @@ TEST_F(BatchPoisson, PlansBothStudyTimesPerAnalysis) {
       Run({"--seed", "5", "--simulations", "4000", "--plan", "50 1.5 0.0; 100 1.5 0.05", file});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("Poisson Distribution"), std::string::npos) << r.out;
-  const std::vector<std::string> header = Cells(r.out, "Study Time");
+  const std::vector<std::string> header = TabCells(r.out, "Study Time", false);
   ASSERT_GE(header.size(), 3u) << r.out;
   EXPECT_EQ(header[2].substr(0, 13), "Time2 / Time1") << r.out;
-  const std::vector<std::string> interim = Cells(r.out, "Interim Analysis 1");
+  const std::vector<std::string> interim = TabCells(r.out, "Interim Analysis 1", false);
   ASSERT_GE(interim.size(), 4u) << r.out;
   EXPECT_EQ(Numbers(interim[1]), std::vector<double>{50});
   EXPECT_EQ(Numbers(interim[2]), std::vector<double>{1.5});
   // Wald test of 0.7 - 0.5 over study times 100 and 150: power 0.5296.
-  const std::vector<std::string> final = Cells(r.out, "Final Analysis  \t0");
+  const std::vector<std::string> final = TabCells(r.out, "Final Analysis  \t0", false);
   ASSERT_GE(final.size(), 3u) << r.out;
   const double power = Numbers(final[2])[1];
   EXPECT_NEAR(power, 0.5296, 3.2905 * std::sqrt(0.5 * 0.5 / 4000)) << r.out;
