@@ -144,12 +144,18 @@ Double LocationEstimationResidual() {
 // ---- Simulation of the location tests: the minimum of d new observations is
 // mu + theta E / d with E standard exponential.
 
-void SetUpLocationSimulation(SimDesign& d) {
-  const LocationValues v = ReadLocationValues();
+// H0 (two one-sided tests: the left limit), H1 and the limits of a test's values.
+template <class TestValues>
+void SetHypotheses(const TestValues& v, SimDesign& d) {
   d.lower = Single(v.lower);
   d.upper = Single(v.upper);
   d.h0 = TwoOneSided() ? d.lower : Single(v.h0);
   d.h1 = Single(v.h1);
+}
+
+void SetUpLocationSimulation(SimDesign& d) {
+  const LocationValues v = ReadLocationValues();
+  SetHypotheses(v, d);
   d.sd1 = Single(v.scale);
 }
 
@@ -321,10 +327,7 @@ Double ScaleRatioEstimate(const ScaleStatistic& s1, const ScaleStatistic& s2) {
 
 void SetUpScaleSimulation(SimDesign& d) {
   const ScaleTestValues v = ReadScaleTestValues();
-  d.lower = Single(v.lower);
-  d.upper = Single(v.upper);
-  d.h0 = TwoOneSided() ? d.lower : Single(v.h0);
-  d.h1 = Single(v.h1);
+  SetHypotheses(v, d);
   d.sd1 = Single(v.two ? v.h1Sample1 : 1);
 }
 
