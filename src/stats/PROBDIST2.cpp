@@ -68,7 +68,7 @@ double PoissonPoint(double x, double m) {
   if (m == 0) return x == 0 ? 1 : 0;
   if (x == 0) return std::exp(-m);
   if (x < 0) return 0;
-  return std::exp(-StirlingError(x) - Deviance(x, m)) / std::sqrt(2 * std::numbers::pi * x);
+  return std::exp(LogPoissonPoint(x, m));
 }
 
 // x^a y^b / B(a, b) with y = 1 - x: the front factor of the incomplete beta.
@@ -641,3 +641,7 @@ void UpperTailStepper<Model>::RaiseCount() {
 
 template class UpperTailStepper<BinomialModel>;
 template class UpperTailStepper<HyperModel>;
+
+double LogPoissonPoint(double x, double m) {
+  return -StirlingError(x) - Deviance(x, m) - 0.5 * std::log(2 * std::numbers::pi * x);
+}

@@ -53,6 +53,10 @@ double NoncentralFCdf(double x, double f1, double f2, double lambda);
 double BinomialUpper(int k, int n, double p);
 double BinomialLower(int k, int n, double p);
 
+// ln(m^x e^(-m) / Gamma(x + 1)) for real x > 0 and m > 0, in Loader's saddle-point form: written
+// as x ln m - m - ln Gamma(x + 1) it loses every digit to cancellation for m near 1e12.
+double LogPoissonPoint(double x, double m);
+
 // Poisson tails for a mean m >= 0: P(X >= k) = P(k, m) and P(X <= k) = Q(k + 1, m)
 // (Abramowitz & Stegun 26.4.21).
 double PoissonUpper(int k, double m);

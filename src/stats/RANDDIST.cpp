@@ -8,6 +8,7 @@
 
 #include "platform/Platform.h"
 #include "state/DIMGLOB.h"
+#include "stats/PROBDIST2.h"
 
 namespace {
 
@@ -154,23 +155,6 @@ Double PoissonByInversion(Double mean) {
   return k;
 }
 
-// ln(k!) - (k + 1/2) ln k + k - ln(2 pi)/2: Stirling's series beyond k = 10 (its next term is
-// below 1e-13 there).
-Double StirlingError(Double k) {
-  if (k < 10)
-    return std::lgamma(k + 1) - (k + 0.5) * std::log(k) + k - 0.5 * std::log(2 * std::numbers::pi);
-  const Double r = 1 / k, r2 = r * r;
-  return r * (1.0 / 12 - r2 * (1.0 / 360 - r2 / 1260));
-}
-
-// ln P(X = k) for X ~ Poisson(mean), k >= 1, in the deviance form of Loader (2000): written as
-// k ln(mean) - mean - ln k! it loses all digits to cancellation for a mean of 1e12.
-Double LogPoissonProbability(Double k, Double mean) {
-  const Double t = (k - mean) / mean;
-  const Double deviance = mean * ((1 + t) * std::log1p(t) - t);
-  return -deviance - 0.5 * std::log(2 * std::numbers::pi * k) - StirlingError(k);
-}
-
 // PTRS with Hoermann's constants.
 Double PoissonByTransformedRejection(Double mean) {
   const Double b = 0.931 + 2.53 * std::sqrt(mean);
@@ -185,7 +169,7 @@ Double PoissonByTransformedRejection(Double mean) {
     const Double k = std::floor((2 * a / us + b) * u + mean + 0.43);
     if (us >= 0.07 && v <= acceptAtOnce) return k;
     if (k < 0 || (us < 0.013 && v > us)) continue;
-    const Double logDensity = k == 0 ? -mean : LogPoissonProbability(k, mean);
+    const Double logDensity = k == 0 ? -mean : LogPoissonPoint(k, mean);
     if (std::log(v * inverseAlpha / (a / (us * us) + b)) <= logDensity) return k;
   }
 }

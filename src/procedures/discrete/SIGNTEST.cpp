@@ -35,8 +35,6 @@ void SignTestParameters() {
   SetParameterList({SignificanceLevel, Power, H1ProbSamplePositive, SampleSize});
 }
 
-bool NoFurtherCheck() { return true; }
-
 void SignTestSearchInterval(Double& lo, Double& hi) {
   if (G.CalcPar == EffectPos) LimitByH0(lo, hi, Null);
   if (MethodInForce() != CountMethod::Exact) return;

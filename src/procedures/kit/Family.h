@@ -74,6 +74,11 @@ struct Family {
   void (*reset)() = nullptr;
 };
 
+// Roles of a family that needs no check beyond the catalogue ranges, or no search rule of its
+// own beyond the catalogue limits.
+inline bool NoFurtherCheck() { return true; }
+inline void NoSearchRule(Double&, Double&) {}
+
 // The concrete family of a record: itself, or the record its route picks.
 inline const Family* ConcreteFamily(const Family* family) {
   return family != nullptr && family->route != nullptr ? family->route() : family;

@@ -20,8 +20,6 @@ void SignedRankParameters() {
   SetParameterList({SignificanceLevel, Power, H1ProbPairSumPositive, SampleSize});
 }
 
-bool NoFurtherCheck() { return true; }
-
 void SignedRankSearchInterval(Double& lo, Double& hi) {
   if (G.CalcPar == EffectPos) LimitByH0(lo, hi, 0.5);
 }

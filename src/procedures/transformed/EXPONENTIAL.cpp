@@ -211,9 +211,6 @@ void LocationInterval(Integer n1, Integer, const SimDesign& design, Single level
   work.covered = lower < design.h0 && design.h0 < upper ? 1 : 0;
 }
 
-bool NoCheck() { return true; }
-void NoSearchRule(Double&, Double&) {}
-
 void ResetLocationChoice() { LocationChoice = 1; }
 
 const Family LocationTestFamily{.parameters = LocationTestParameters,
@@ -227,7 +224,7 @@ const Family LocationTestFamily{.parameters = LocationTestParameters,
                                 .reset = ResetLocationChoice};
 
 const Family LocationEstimationFamily{.parameters = LocationEstimationParameters,
-                                      .check = NoCheck,
+                                      .check = NoFurtherCheck,
                                       .searchInterval = NoSearchRule,
                                       .residual = LocationEstimationResidual,
                                       .simSetup = SetUpLocationIntervalSimulation,
