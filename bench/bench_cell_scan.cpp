@@ -187,24 +187,26 @@ Design RandomPairDesign(Rng& rng) {
   return d;
 }
 
+// count designs drawn one by one by draw from the generator seeded with seed, after a fresh
+// start-up.
+template <class Draw>
+std::vector<Design> DrawnGrid(Rng::result_type seed, std::size_t count, Draw draw) {
+  StartUp();
+  Rng rng(seed);
+  std::vector<Design> designs;
+  designs.reserve(count);
+  while (designs.size() < count) designs.push_back(draw(rng));
+  return designs;
+}
+
 // The grid of the open test procedures, from its own seed so that the grid above stays as it is.
 std::vector<Design> OpenTestGrid() {
-  StartUp();
-  Rng rng(Seed + 1);
-  std::vector<Design> designs;
-  designs.reserve(OpenTestDesignCount);
-  while (designs.size() < OpenTestDesignCount) designs.push_back(RandomOpenTestDesign(rng));
-  return designs;
+  return DrawnGrid(Seed + 1, OpenTestDesignCount, RandomOpenTestDesign);
 }
 
 // The grid of the correlation, regression and bivariate designs, from a seed of its own.
 std::vector<Design> PairDesignGrid() {
-  StartUp();
-  Rng rng(Seed + 2);
-  std::vector<Design> designs;
-  designs.reserve(PairDesignCount);
-  while (designs.size() < PairDesignCount) designs.push_back(RandomPairDesign(rng));
-  return designs;
+  return DrawnGrid(Seed + 2, PairDesignCount, RandomPairDesign);
 }
 
 std::vector<Design> DesignGrid() {
@@ -251,14 +253,7 @@ Design RandomExactDesign(Rng& rng) {
   return d;
 }
 
-std::vector<Design> ExactGrid() {
-  StartUp();
-  Rng rng(Seed + 2);
-  std::vector<Design> designs;
-  designs.reserve(ExactDesignCount);
-  while (designs.size() < ExactDesignCount) designs.push_back(RandomExactDesign(rng));
-  return designs;
-}
+std::vector<Design> ExactGrid() { return DrawnGrid(Seed + 2, ExactDesignCount, RandomExactDesign); }
 
 const char* TestName(Integer index) {
   switch (index) {
@@ -397,12 +392,7 @@ Design RandomTransformedDesign(Rng& rng) {
 }
 
 std::vector<Design> TransformedGrid() {
-  StartUp();
-  Rng rng(Seed + 2);
-  std::vector<Design> designs;
-  designs.reserve(TransformedDesignCount);
-  while (designs.size() < TransformedDesignCount) designs.push_back(RandomTransformedDesign(rng));
-  return designs;
+  return DrawnGrid(Seed + 2, TransformedDesignCount, RandomTransformedDesign);
 }
 
 void BM_EveryCellOfTheDesignGrid(benchmark::State& state) { ScanEveryCell(state, DesignGrid()); }
