@@ -18,6 +18,7 @@
 #include "forms/FrmShowIntPar.h"
 #include "forms/SessionWindows.h"
 #include "output/NumberText.h"
+#include "procedures/kit/FamilyDispatch.h"
 #include "state/DIMGLOB.h"
 #include "state/StartUp.h"
 #include "support/RecordingPlatform.h"
@@ -92,6 +93,12 @@ class MonteCarloTest : public ::testing::Test {
   static void Run(long simulations) {
     Type(Form().txtMaxNoOfSim, std::to_string(simulations));
     IntParOK_Click();
+  }
+
+  // The power the calculation gives for the values of the final analysis (the plan read).
+  static double CalculatedPower() {
+    G.ParValues[1] = 0;
+    return FamilyResidual();
   }
 
   // The middle number of an estimate caption "lower   estimate   upper".

@@ -63,6 +63,12 @@ inline Double SolveShown(Integer pos) {
   return RootAccepted(found) && !ShownAsNoValue(found.root) ? found.root : NoValue;
 }
 
+// The power the design achieves at the typed values.
+inline Double PowerShown() {
+  G.CalcPar = 1;
+  return FamilyResidual() + G.ParValues[1];
+}
+
 inline std::vector<Integer> ListedEntries() {
   return std::vector<Integer>(G.ParIndex.begin(), G.ParIndex.begin() + G.LastPar + 1);
 }

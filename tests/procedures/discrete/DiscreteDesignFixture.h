@@ -2,6 +2,7 @@
 // Designs of the count distributions (and the sign test) set up as the selection form leaves
 // them, with the boxes ticked by option id, and solved as the calculation driver solves them.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,19 @@ class DiscreteDesignTest : public TestDesignTest {
       EXPECT_NEAR(solved, c.expected, FourDigits(c.expected));
       EXPECT_TRUE(platform.messages.empty());
       ExpectSolvedBack(c, solved);
+    }
+  }
+
+  // The size solved at sizePos is whole and the first one whose power reaches the target.
+  static void ExpectFirstSizeReachingTarget(Integer sizePos, Double target) {
+    const Double n = SolveShown(sizePos);
+    ASSERT_NE(n, NoValue);
+    EXPECT_EQ(n, std::round(n));
+    G.ParValues[sizePos] = n;
+    EXPECT_GE(PowerShown(), target);
+    for (Double m = 3; m < n; ++m) {
+      G.ParValues[sizePos] = m;
+      ASSERT_LT(PowerShown(), target) << "at " << m;
     }
   }
 

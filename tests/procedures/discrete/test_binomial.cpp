@@ -23,12 +23,6 @@ DiscreteDesign Interval(Integer samples, std::vector<Integer> choices = {},
 
 class BinomialTest : public DiscreteDesignTest {};
 
-// The power the design shows at the current values.
-Double PowerShown() {
-  G.CalcPar = 1;
-  return FamilyResidual() + G.ParValues[1];
-}
-
 }  // namespace
 
 TEST_F(BinomialTest, ParameterLists) {
@@ -142,15 +136,7 @@ TEST_F(BinomialTest, ExactSampleSizeIsTheFirstCrossing) {
                      << "target " << target << ", p1 " << p1 << ", tails " << tails);
         ApplyDiscreteDesign(OneSample(tails, 0, {Exact}));
         TypeTestValues({0.05, target, 0.5, p1, 0});
-        const Double n = SolveShown(sizePos);
-        ASSERT_NE(n, NoValue);
-        EXPECT_EQ(n, std::round(n));
-        G.ParValues[sizePos] = n;
-        EXPECT_GE(PowerShown(), target);
-        for (Double m = 3; m < n; ++m) {
-          G.ParValues[sizePos] = m;
-          ASSERT_LT(PowerShown(), target) << "at " << m;
-        }
+        ExpectFirstSizeReachingTarget(sizePos, target);
       }
     }
   }

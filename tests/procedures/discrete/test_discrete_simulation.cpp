@@ -18,12 +18,6 @@ class DiscreteSimulation : public DiscreteDesignTest {
   static double RejectionRate(Integer n1, Integer n2, Single hypothesis, int trials) {
     return TwoLookRejectionRate(*CurrentFamily(), hypothesis > 0, n1, n2, G.ParValues[0], trials);
   }
-
-  // The power the design computes at its typed values.
-  static double ComputedPower() {
-    G.CalcPar = 1;
-    return FamilyResidual() + G.ParValues[1];
-  }
 };
 
 constexpr int Trials = 4000;
@@ -74,7 +68,7 @@ TEST_F(DiscreteSimulation, RejectionRatesMatchThePower) {
     SCOPED_TRACE(c.name);
     ApplyDiscreteDesign(c.design);
     TypeTestValues(c.values);
-    EXPECT_NEAR(RejectionRate(c.n1, c.n2, 1, Trials), ComputedPower(), Spread);
+    EXPECT_NEAR(RejectionRate(c.n1, c.n2, 1, Trials), PowerShown(), Spread);
     // Under H0 (the left limit for equivalence) about the level, exact tests at most it.
     EXPECT_LT(RejectionRate(c.n1, c.n2, 0, Trials), c.values[0] + Spread / 2);
   }

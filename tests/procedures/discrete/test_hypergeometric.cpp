@@ -19,11 +19,6 @@ DiscreteDesign TwoSamples(Integer tails, Integer p2Choice, Integer sizeChoice,
       {}};
 }
 
-Double PowerShown() {
-  G.CalcPar = 1;
-  return FamilyResidual() + G.ParValues[1];
-}
-
 class HypergeometricTest : public DiscreteDesignTest {};
 
 }  // namespace

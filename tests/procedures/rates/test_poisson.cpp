@@ -26,11 +26,6 @@ DiscreteDesign Estimate(Integer entry, Integer procedure, Integer samples,
 
 class PoissonTest : public DiscreteDesignTest {};
 
-Double PowerShown() {
-  G.CalcPar = 1;
-  return FamilyResidual() + G.ParValues[1];
-}
-
 }  // namespace
 
 TEST_F(PoissonTest, ParameterLists) {
@@ -174,15 +169,7 @@ TEST_F(PoissonTest, ExactSampleSizeIsTheFirstCrossing) {
                      << "target " << target << ", H1 " << h1 << ", tails " << tails);
         ApplyDiscreteDesign(OneSample(Mean, tails, 0, {Exact}, h1 < 1));
         TypeTestValues({0.05, target, 1, h1, 0});
-        const Double n = SolveShown(sizePos);
-        ASSERT_NE(n, NoValue);
-        EXPECT_EQ(n, std::round(n));
-        G.ParValues[sizePos] = n;
-        EXPECT_GE(PowerShown(), target);
-        for (Double m = 3; m < n; ++m) {
-          G.ParValues[sizePos] = m;
-          ASSERT_LT(PowerShown(), target) << "at " << m;
-        }
+        ExpectFirstSizeReachingTarget(sizePos, target);
       }
     }
   }

@@ -41,11 +41,6 @@ class PoissonSimulation : public MonteCarloTest {
     MarkSelected(frmShowSmp.optInterim, interim);
     cmdOK_Click();
   }
-  // The power the calculation gives for the values of the final analysis.
-  static double CalculatedPower() {
-    G.ParValues[1] = 0;
-    return FamilyResidual();
-  }
 };
 
 // Each design with an interim analysis at half the exposure that never decides (reject below

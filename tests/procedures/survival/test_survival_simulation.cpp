@@ -42,11 +42,6 @@ class SurvivalSimulation : public MonteCarloTest {
     TypeCommon("Recruiting Rate", "0");
     TypeCommon("Sample Size 1", n1);
   }
-  // The power the calculation gives for the values of the final analysis.
-  static double CalculatedPower() {
-    G.ParValues[1] = 0;
-    return FamilyResidual();
-  }
 };
 
 // The log-rank design solved to n1 = 230.7 for 90 % power (hazards .3 and .2, no losses,

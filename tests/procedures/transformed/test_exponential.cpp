@@ -98,12 +98,6 @@ double RejectionRate(bool h1, Integer n1, Integer n2, int trials) {
   return TwoLookRejectionRate(*CurrentFamily(), h1, n1, n2, 0.05, trials);
 }
 
-// The power the calculation gives for the typed values.
-double CalculatedPower() {
-  G.CalcPar = 1;
-  return FamilyResidual() + G.ParValues[1];
-}
-
 // Half-width of the 99.9 % band of a proportion p estimated from n trials.
 double Band(double p, int n) { return 3.2905 * std::sqrt(p * (1 - p) / n); }
 
@@ -119,7 +113,7 @@ TEST_F(Exponential, SimulatedLocationTestsRejectAtTheExactPower) {
   EXPECT_NEAR(rejectionRate(false), 0.05, within(0.05));
   ApplyDistDesign(ExpTest(0, 1, 2, {0}));
   TypeTestValues({0.05, 0.8, 0, 0.05, 1, 40});
-  const double twoSided = CalculatedPower();
+  const double twoSided = PowerShown();
   EXPECT_NEAR(rejectionRate(true), twoSided, within(twoSided));
   EXPECT_NEAR(rejectionRate(false), 0.05, within(0.05));
   ApplyDistDesign(ExpTest(0, 1, 3));
@@ -173,10 +167,10 @@ TEST_F(Exponential, SimulatedScaleTestsRejectAtTheCalculatedPower) {
     const Integer n1 = Integer(c.values[size1]);
     const Integer n2 =
         c.design.samples == 2 ? Integer(SecondValue(size1 + 1, Single(n1), G.EffectForm)) : 0;
-    const double power = CalculatedPower();
+    const double power = PowerShown();
     EXPECT_NEAR(RejectionRate(true, n1, n2, Trials), power, Band(power, Trials));
     G.ParValues[c.h1Position] = c.h0Value;
-    const double level = CalculatedPower();
+    const double level = PowerShown();
     if (c.design.tails != 3) {
       EXPECT_NEAR(level, 0.05, 1e-3);
     }
