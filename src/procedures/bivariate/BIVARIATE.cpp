@@ -578,17 +578,12 @@ const Family SdRatioFamily{.parameters = SdRatioParameters,
                            .residual = SdRatioResidual,
                            .simSetup = SdRatioSimSetup,
                            .simGenerate = GeneratePairs,
-                           .simPValue = SdRatioPValue,
-                           .simInterval = nullptr};
+                           .simPValue = SdRatioPValue};
 
 const Family CorrelationIntervalFamily{.parameters = CorrelationIntervalParameters,
                                        .check = CorrelationIntervalCheck,
                                        .searchInterval = CorrelationIntervalSearchInterval,
-                                       .residual = CorrelationIntervalResidual,
-                                       .simSetup = nullptr,
-                                       .simGenerate = nullptr,
-                                       .simPValue = nullptr,
-                                       .simInterval = nullptr};
+                                       .residual = CorrelationIntervalResidual};
 
 const Family SlopeFamily{.parameters = SlopeParameters,
                          .check = SlopeCheck,
@@ -640,14 +635,4 @@ Double FisherIntervalWidth(Double rho, Double n, Double alpha) {
   return std::tanh(z + h) - std::tanh(z - h);
 }
 
-const Family BivariateFamily{.parameters = nullptr,
-                             .check = nullptr,
-                             .searchInterval = nullptr,
-                             .residual = nullptr,
-                             .simSetup = nullptr,
-                             .simGenerate = nullptr,
-                             .simPValue = nullptr,
-                             .simInterval = nullptr,
-                             .route = RoutedFamily,
-                             .describe = Describe,
-                             .reset = ResetChoices};
+const Family BivariateFamily{.route = RoutedFamily, .describe = Describe, .reset = ResetChoices};

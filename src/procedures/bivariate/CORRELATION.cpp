@@ -189,6 +189,5 @@ const Family CorrelationTestFamily{.parameters = CorrelationParameters,
                                    .simSetup = CorrelationSimSetup,
                                    .simGenerate = GeneratePairs,
                                    .simPValue = CorrelationPValue,
-                                   .simInterval = nullptr,
                                    .simApplies = SimulatesOneSample,
                                    .reset = ResetChoices};

@@ -516,5 +516,4 @@ const Family BinomialFamily{.parameters = BinomialParameters,
                             .simSetup = BinomialSimSetup,
                             .simGenerate = ProportionSimGenerate,
                             .simPValue = ProportionSimPValue,
-                            .simInterval = nullptr,
                             .reset = ResetProportionChoices};

@@ -168,10 +168,6 @@ const Family PopulationMeanFamily{.parameters = MeanParameters,
                                   .check = MeanCheck,
                                   .searchInterval = MeanSearchInterval,
                                   .residual = MeanResidual,
-                                  .simSetup = nullptr,
-                                  .simGenerate = nullptr,
-                                  .simPValue = nullptr,
-                                  .simInterval = nullptr,
                                   .reset = ResetMeanChoices};
 
 const Family* RoutedFamily() {
@@ -185,13 +181,4 @@ void ResetRoutedFamilies() {
 
 }  // namespace
 
-const Family FinitePopulationFamily{.parameters = nullptr,
-                                    .check = nullptr,
-                                    .searchInterval = nullptr,
-                                    .residual = nullptr,
-                                    .simSetup = nullptr,
-                                    .simGenerate = nullptr,
-                                    .simPValue = nullptr,
-                                    .simInterval = nullptr,
-                                    .route = RoutedFamily,
-                                    .reset = ResetRoutedFamilies};
+const Family FinitePopulationFamily{.route = RoutedFamily, .reset = ResetRoutedFamilies};

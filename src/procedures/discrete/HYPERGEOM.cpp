@@ -66,5 +66,4 @@ const Family HypergeometricFamily{.parameters = HypergeometricParameters,
                                   .simSetup = HypergeometricSimSetup,
                                   .simGenerate = ProportionSimGenerate,
                                   .simPValue = ProportionSimPValue,
-                                  .simInterval = nullptr,
                                   .reset = ResetProportionChoices};

@@ -60,8 +60,4 @@ Double SignTestResidual() {
 const Family SignTestFamily{.parameters = SignTestParameters,
                             .check = NoFurtherCheck,
                             .searchInterval = SignTestSearchInterval,
-                            .residual = SignTestResidual,
-                            .simSetup = nullptr,
-                            .simGenerate = nullptr,
-                            .simPValue = nullptr,
-                            .simInterval = nullptr};
+                            .residual = SignTestResidual};

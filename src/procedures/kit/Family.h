@@ -40,24 +40,26 @@ struct SimWork {
 struct Family {
   // ---- Calculation roles (every concrete family has all four).
   // ParIndex, LastPar and the family's own choices, from the design settings.
-  void (*parameters)();
+  void (*parameters)() = nullptr;
   // The family's own check beyond the catalogue ranges; shows its message and returns false.
-  bool (*check)();
+  bool (*check)() = nullptr;
   // Narrows [lo, hi] for CalcPar; leaves lo >= hi when there is no solution.
-  void (*searchInterval)(Double& lo, Double& hi);
+  void (*searchInterval)(Double& lo, Double& hi) = nullptr;
   // The residual at the current ParValues whose zero solves the design.
-  Double (*residual)();
+  Double (*residual)() = nullptr;
 
-  // ---- Simulation roles; nullptr where the family does not simulate.
+  // ---- Simulation roles; left out (nullptr) where the family does not simulate.
   // Fills the simulation parameters from ParValues.
-  void (*simSetup)(SimDesign& design);
+  void (*simSetup)(SimDesign& design) = nullptr;
   // Adds d1 and d2 new observations (effect carried as the design's generator decides).
   void (*simGenerate)(Integer d1, Integer d2, Single effect, const SimDesign& design,
-                      SimWork& work);
+                      SimWork& work) = nullptr;
   // p-value of a test at cumulative sizes n1, n2.
-  Single (*simPValue)(Integer n1, Integer n2, const SimDesign& design, const SimWork& work);
+  Single (*simPValue)(Integer n1, Integer n2, const SimDesign& design,
+                      const SimWork& work) = nullptr;
   // Interval of a confidence-interval design at level `level`: covered and width into work.
-  void (*simInterval)(Integer n1, Integer n2, const SimDesign& design, Single level, SimWork& work);
+  void (*simInterval)(Integer n1, Integer n2, const SimDesign& design, Single level,
+                      SimWork& work) = nullptr;
   // Whether the roles simulate the design as its options stand (an option may turn it into a
   // test they do not simulate); nullptr: whenever the roles are there.
   bool (*simApplies)() = nullptr;

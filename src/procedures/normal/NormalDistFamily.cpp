@@ -54,14 +54,5 @@ void ResetRoutedFamilies() {
 
 }  // namespace
 
-const Family NormalDistFamily{.parameters = nullptr,
-                              .check = nullptr,
-                              .searchInterval = nullptr,
-                              .residual = nullptr,
-                              .simSetup = nullptr,
-                              .simGenerate = nullptr,
-                              .simPValue = nullptr,
-                              .simInterval = nullptr,
-                              .route = RoutedFamily,
-                              .describe = Describe,
-                              .reset = ResetRoutedFamilies};
+const Family NormalDistFamily{
+    .route = RoutedFamily, .describe = Describe, .reset = ResetRoutedFamilies};

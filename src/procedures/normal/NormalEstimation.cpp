@@ -299,6 +299,5 @@ const Family NormalEstimationFamily{.parameters = EstimationParameters,
                                     .residual = EstimationResidual,
                                     .simSetup = SetUpSimulation,
                                     .simGenerate = GenerateObservations,
-                                    .simPValue = nullptr,
                                     .simInterval = SimulatedInterval,
                                     .reset = ResetChoices};

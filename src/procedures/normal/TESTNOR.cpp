@@ -356,6 +356,5 @@ const Family ZTestFamily{.parameters = NormalParameters,
                          .simSetup = SetUpSimulation,
                          .simGenerate = GenerateObservations,
                          .simPValue = SimulatedPValue,
-                         .simInterval = nullptr,
                          .simApplies = SimulatesOptions,
                          .reset = ResetMeanChoices};

@@ -209,5 +209,4 @@ const Family StudentTFamily{.parameters = TParameters,
                             .simSetup = SetUpSimulation,
                             .simGenerate = GenerateObservations,
                             .simPValue = SimulatedPValue,
-                            .simInterval = nullptr,
                             .reset = ResetChoices};

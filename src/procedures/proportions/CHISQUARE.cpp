@@ -16,12 +16,11 @@ Single SimulatedPValue(Integer n1, Integer n2, const SimDesign&, const SimWork& 
 
 }  // namespace
 
-const Family ChiSquareFamily{.parameters = FisherParameters,
-                             .check = FisherCheck,
-                             .searchInterval = FisherSearchInterval,
-                             .residual = ChiSquareResidual,
-                             .simSetup = TwoProportionSimSetup,
-                             .simGenerate = TwoProportionSimGenerate,
-                             .simPValue = SimulatedPValue,
-                             .simInterval = nullptr,
-                             .reset = nullptr};  // the choices are Fisher's, reset there
+const Family ChiSquareFamily{
+    .parameters = FisherParameters,
+    .check = FisherCheck,
+    .searchInterval = FisherSearchInterval,
+    .residual = ChiSquareResidual,
+    .simSetup = TwoProportionSimSetup,
+    .simGenerate = TwoProportionSimGenerate,
+    .simPValue = SimulatedPValue};  // the choices are Fisher's, reset there

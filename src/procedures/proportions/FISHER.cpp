@@ -149,5 +149,4 @@ const Family FisherFamily{.parameters = FisherParameters,
                           .simSetup = TwoProportionSimSetup,
                           .simGenerate = TwoProportionSimGenerate,
                           .simPValue = SimulatedFisherPValue,
-                          .simInterval = nullptr,
                           .reset = ResetProportion2Choice};

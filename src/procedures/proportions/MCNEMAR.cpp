@@ -169,5 +169,4 @@ const Family McNemarFamily{.parameters = McNemarParameters,
                            .simSetup = McNemarSimSetup,
                            .simGenerate = McNemarSimGenerate,
                            .simPValue = SimulatedPValue,
-                           .simInterval = nullptr,
                            .reset = ResetChoices};

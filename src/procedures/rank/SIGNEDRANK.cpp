@@ -36,8 +36,4 @@ Double SignedRankResidual() {
 const Family SignedRankFamily{.parameters = SignedRankParameters,
                               .check = NoFurtherCheck,
                               .searchInterval = SignedRankSearchInterval,
-                              .residual = SignedRankResidual,
-                              .simSetup = nullptr,
-                              .simGenerate = nullptr,
-                              .simPValue = nullptr,
-                              .simInterval = nullptr};
+                              .residual = SignedRankResidual};

@@ -570,5 +570,4 @@ const Family PoissonFamily{.parameters = PoissonParameters,
                            .simSetup = PoissonSimSetup,
                            .simGenerate = PoissonSimGenerate,
                            .simPValue = PoissonSimPValue,
-                           .simInterval = nullptr,
                            .reset = ResetPoissonChoices};

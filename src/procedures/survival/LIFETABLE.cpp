@@ -159,5 +159,4 @@ const Family LifeTableFamily{.parameters = LifeTableParameters,
                              .simSetup = LifeTableSimSetup,
                              .simGenerate = SurvivalSimGenerate,
                              .simPValue = LifeTableSimPValue,
-                             .simInterval = nullptr,
                              .reset = ResetChoices};

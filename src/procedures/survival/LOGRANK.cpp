@@ -181,5 +181,4 @@ const Family LogRankFamily{.parameters = LogRankParameters,
                            .simSetup = LogRankSimSetup,
                            .simGenerate = SurvivalSimGenerate,
                            .simPValue = LogRankSimPValue,
-                           .simInterval = nullptr,
                            .reset = ResetChoices};

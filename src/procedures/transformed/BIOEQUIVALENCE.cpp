@@ -166,5 +166,4 @@ const Family BioequivalenceFamily{.parameters = BioequivalenceParameters,
                                   .simSetup = SetUpSimulation,
                                   .simGenerate = GenerateSubjects,
                                   .simPValue = SimulatedPValue,
-                                  .simInterval = nullptr,
                                   .reset = ResetChoices};

@@ -220,7 +220,6 @@ const Family LocationTestFamily{.parameters = LocationTestParameters,
                                 .simSetup = SetUpLocationSimulation,
                                 .simGenerate = GenerateMinimum,
                                 .simPValue = LocationPValue,
-                                .simInterval = nullptr,
                                 .reset = ResetLocationChoice};
 
 const Family LocationEstimationFamily{.parameters = LocationEstimationParameters,
@@ -229,7 +228,6 @@ const Family LocationEstimationFamily{.parameters = LocationEstimationParameters
                                       .residual = LocationEstimationResidual,
                                       .simSetup = SetUpLocationIntervalSimulation,
                                       .simGenerate = GenerateMinimum,
-                                      .simPValue = nullptr,
                                       .simInterval = LocationInterval};
 
 // ---- Scale (entries 1 and 2)
@@ -353,9 +351,7 @@ const Family ScaleTestFamily{.parameters = ScaleTestParameters,
                              .residual = ScaleTestResidual,
                              .simSetup = SetUpScaleSimulation,
                              .simGenerate = GenerateScaleSamples,
-                             .simPValue = ScalePValue,
-                             .simInterval = nullptr,
-                             .reset = nullptr};
+                             .simPValue = ScalePValue};
 
 void ScaleEstimationParameters() {
   if (TwoSamples()) G.EffectForm = ChoiceOfGroup(0);
@@ -430,7 +426,6 @@ const Family ScaleEstimationFamily{.parameters = ScaleEstimationParameters,
                                    .residual = ScaleEstimationResidual,
                                    .simSetup = SetUpScaleIntervalSimulation,
                                    .simGenerate = GenerateScaleSamples,
-                                   .simPValue = nullptr,
                                    .simInterval = ScaleInterval};
 
 // ---- Routing
@@ -456,14 +451,5 @@ void Describe() {
 
 }  // namespace
 
-const Family ExponentialFamily{.parameters = nullptr,
-                               .check = nullptr,
-                               .searchInterval = nullptr,
-                               .residual = nullptr,
-                               .simSetup = nullptr,
-                               .simGenerate = nullptr,
-                               .simPValue = nullptr,
-                               .simInterval = nullptr,
-                               .route = RoutedFamily,
-                               .describe = Describe,
-                               .reset = ResetLocationChoice};
+const Family ExponentialFamily{
+    .route = RoutedFamily, .describe = Describe, .reset = ResetLocationChoice};

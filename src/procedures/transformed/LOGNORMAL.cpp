@@ -168,7 +168,6 @@ const Family LogNormalTestFamily{.parameters = TestParameters,
                                  .simSetup = TestSimSetup,
                                  .simGenerate = TestSimGenerate,
                                  .simPValue = TestSimPValue,
-                                 .simInterval = nullptr,
                                  .reset = ResetChoices};
 
 // ---- Point estimates and confidence intervals: the Normal estimation lists with the median's
@@ -248,7 +247,6 @@ const Family LogNormalEstimationFamily{.parameters = EstimationListOnLogScale,
                                        .residual = EstimationResidual,
                                        .simSetup = IntervalSimSetupOnLogScale,
                                        .simGenerate = IntervalSimGenerate,
-                                       .simPValue = nullptr,
                                        .simInterval = IntervalSimulateOnLogScale,
                                        .simApplies = IntervalSimulated,
                                        .reset = ResetEstimationChoices};
@@ -276,14 +274,5 @@ void ResetRoutedFamilies() {
 
 }  // namespace
 
-const Family LogNormalFamily{.parameters = nullptr,
-                             .check = nullptr,
-                             .searchInterval = nullptr,
-                             .residual = nullptr,
-                             .simSetup = nullptr,
-                             .simGenerate = nullptr,
-                             .simPValue = nullptr,
-                             .simInterval = nullptr,
-                             .route = RoutedFamily,
-                             .describe = Describe,
-                             .reset = ResetRoutedFamilies};
+const Family LogNormalFamily{
+    .route = RoutedFamily, .describe = Describe, .reset = ResetRoutedFamilies};
