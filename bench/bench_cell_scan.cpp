@@ -409,51 +409,13 @@ BENCHMARK(BM_EveryCellOfThePairDesigns)->Iterations(1)->Unit(benchmark::kMillise
 void BM_EveryCellOfTheExactTests(benchmark::State& state) { ScanEveryCell(state, ExactGrid()); }
 BENCHMARK(BM_EveryCellOfTheExactTests)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The exact sample size of the one-sample binomial test where it is largest here: about 10,000.
-void BM_ExactBinomialSizeNear10000(benchmark::State& state) {
+// One exact design of distribution dist (list entry, tails) solved for position 4 again and
+// again; the label shows the solution.
+void ExactCell(benchmark::State& state, Integer dist, Integer entry, Integer tails,
+               std::vector<Double> values) {
   StartUp();
   Design d;
-  d.dist = BinomialIndex;
-  d.exact = true;
-  ApplySettings(d);
-  d.values = {0.05, 0.8, 0.5, 0.514, 0};
-  for (auto _ : state) {
-    ApplyDesign(d);
-    benchmark::DoNotOptimize(SolveCell(4));
-  }
-  ApplyDesign(d);
-  state.SetLabel("n = " + ShownText(SolveCell(4)));
-}
-BENCHMARK(BM_ExactBinomialSizeNear10000)->Unit(benchmark::kMicrosecond);
-
-void BM_ExactHypergeometricSizeNear10000(benchmark::State& state) {
-  StartUp();
-  Design d;
-  d.dist = HypergeometricIndex;
-  d.exact = true;
-  ApplySettings(d);
-  d.values = {0.05, 0.8, 0.5, 0.5125, 0, 50000};
-  for (auto _ : state) {
-    ApplyDesign(d);
-    benchmark::DoNotOptimize(SolveCell(4));
-  }
-  ApplyDesign(d);
-  state.SetLabel("n = " + ShownText(SolveCell(4)));
-}
-BENCHMARK(BM_ExactHypergeometricSizeNear10000)->Unit(benchmark::kMicrosecond);
-
-void BM_EveryCellOfTheTransformedDesigns(benchmark::State& state) {
-  ScanEveryCell(state, TransformedGrid());
-}
-BENCHMARK(BM_EveryCellOfTheTransformedDesigns)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-// The exact Poisson tests: the sample size of a mean (stepped, about 7,000 units) and the study
-// time of a hazard rate (the walk over the pieces of the critical counts, about 7,000 events).
-void ExactPoissonCell(benchmark::State& state, Integer entry, Integer tails,
-                      std::vector<Double> values) {
-  StartUp();
-  Design d;
-  d.dist = PoissonIndex;
+  d.dist = dist;
   d.entry = entry;
   d.tails = tails;
   d.exact = true;
@@ -466,12 +428,31 @@ void ExactPoissonCell(benchmark::State& state, Integer entry, Integer tails,
   ApplyDesign(d);
   state.SetLabel("solved " + ShownText(SolveCell(4)));
 }
+
+// The exact sample size of the one-sample binomial test where it is largest here: about 10,000.
+void BM_ExactBinomialSizeNear10000(benchmark::State& state) {
+  ExactCell(state, BinomialIndex, 0, 2, {0.05, 0.8, 0.5, 0.514, 0});
+}
+BENCHMARK(BM_ExactBinomialSizeNear10000)->Unit(benchmark::kMicrosecond);
+
+void BM_ExactHypergeometricSizeNear10000(benchmark::State& state) {
+  ExactCell(state, HypergeometricIndex, 0, 2, {0.05, 0.8, 0.5, 0.5125, 0, 50000});
+}
+BENCHMARK(BM_ExactHypergeometricSizeNear10000)->Unit(benchmark::kMicrosecond);
+
+void BM_EveryCellOfTheTransformedDesigns(benchmark::State& state) {
+  ScanEveryCell(state, TransformedGrid());
+}
+BENCHMARK(BM_EveryCellOfTheTransformedDesigns)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The exact Poisson tests: the sample size of a mean (stepped, about 7,000 units) and the study
+// time of a hazard rate (the walk over the pieces of the critical counts, about 7,000 events).
 void BM_ExactPoissonSizeNear7000(benchmark::State& state) {
-  ExactPoissonCell(state, 0, 1, {0.05, 0.8, 1, 1.03, 0});
+  ExactCell(state, PoissonIndex, 0, 1, {0.05, 0.8, 1, 1.03, 0});
 }
 BENCHMARK(BM_ExactPoissonSizeNear7000)->Unit(benchmark::kMicrosecond);
 void BM_ExactPoissonStudyTimeTwoSided(benchmark::State& state) {
-  ExactPoissonCell(state, 1, 2, {0.05, 0.8, 0.3, 0.31, 0});
+  ExactCell(state, PoissonIndex, 1, 2, {0.05, 0.8, 0.3, 0.31, 0});
 }
 BENCHMARK(BM_ExactPoissonStudyTimeTwoSided)->Unit(benchmark::kMicrosecond);
 
