@@ -50,8 +50,26 @@ struct DiscreteCase {
   std::vector<Integer> notSolvable = {}, skip = {}, samePower = {};
 };
 
+// A design, its values and the power they achieve.
+struct DiscretePowerCase {
+  std::string name;
+  DiscreteDesign design;
+  std::vector<Double> values;
+  Double power;
+};
+
 class DiscreteDesignTest : public TestDesignTest {
  protected:
+  // Each case's values achieve its power, within the tolerance.
+  static void ExpectPowers(const std::vector<DiscretePowerCase>& cases, Double tolerance) {
+    for (const DiscretePowerCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      ApplyDiscreteDesign(c.design);
+      TypeTestValues(c.values);
+      EXPECT_NEAR(PowerShown(), c.power, tolerance);
+    }
+  }
+
   // Each case solved to its reference value (4 significant digits), then every other position
   // solved back from the values with the solved one typed.
   void ExpectCases(const std::vector<DiscreteCase>& cases) {

@@ -88,13 +88,7 @@ TEST_F(BinomialTest, ReferenceCases) {
 
 // Exact powers against the binomial tails summed in 30-digit arithmetic (as R's pbinom).
 TEST_F(BinomialTest, ExactPowerEqualsTheBinomialTails) {
-  struct Case {
-    std::string name;
-    DiscreteDesign design;
-    std::vector<Double> values;
-    Double power;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<DiscretePowerCase> cases = {
       {"right, n 55 (k >= 17)",
        OneSample(1, 0, {Exact}),
        {0.05, 0.8, 0.2, 0.35, 55},
@@ -117,12 +111,7 @@ TEST_F(BinomialTest, ExactPowerEqualsTheBinomialTails) {
        {0.05, 0.8, 0.2, 0.35, 55.5},
        0.806415503536769},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ApplyDiscreteDesign(c.design);
-    TypeTestValues(c.values);
-    EXPECT_NEAR(PowerShown(), c.power, 1e-9);
-  }
+  ExpectPowers(cases, 1e-9);
 }
 
 // The exact sample size is the first whose power reaches the target: the one below falls short,

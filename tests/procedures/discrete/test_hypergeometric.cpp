@@ -91,13 +91,7 @@ TEST_F(HypergeometricTest, ExactSampleSizeIsTheFirstCrossingWithinThePopulation)
 // A census (n = N) knows the proportion: the power is 1 on the tested side of H0, 0 otherwise;
 // the interval has width 0 (the continuity correction aside).
 TEST_F(HypergeometricTest, Census) {
-  struct Case {
-    std::string name;
-    DiscreteDesign design;
-    std::vector<Double> values;
-    Double power;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<DiscretePowerCase> cases = {
       {"two-sided", OneSample(2), {0.05, 0.8, 0.5, 0.6, 200, 200}, 1},
       {"right, H1 below H0", OneSample(1), {0.05, 0.8, 0.5, 0.4, 200, 200}, 0},
       {"equivalence", OneSample(3), {0.05, 0.8, 0.3, 0.7, 0.5, 200, 200}, 1},
@@ -105,12 +99,7 @@ TEST_F(HypergeometricTest, Census) {
       {"exact, H1 below H0", OneSample(1, {Exact}), {0.05, 0.8, 0.5, 0.4, 200, 200}, 0},
       {"cc", OneSample(2, {Continuity}), {0.05, 0.8, 0.5, 0.6, 200, 200}, 1},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ApplyDiscreteDesign(c.design);
-    TypeTestValues(c.values);
-    EXPECT_EQ(PowerShown(), c.power);
-  }
+  ExpectPowers(cases, 0);
   ApplyDiscreteDesign({false, HypergeometricIndex, 0, 2, 1, 2, false, {}, {}});
   TypeTestValues({0.95, 0, 0.5, 1000, 1000});
   EXPECT_NEAR(SolveShown(1), 0, 1e-4);  // at the bottom of the width's range

@@ -119,13 +119,7 @@ TEST_F(PoissonTest, ReferenceCases) {
 // Exact powers against the Poisson tails summed in 30-digit arithmetic (mpmath), with the
 // critical counts found by brute force.
 TEST_F(PoissonTest, ExactPowerEqualsThePoissonTails) {
-  struct Case {
-    std::string name;
-    DiscreteDesign design;
-    std::vector<Double> values;
-    Double power;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<DiscretePowerCase> cases = {
       {"right, n 30 (X >= 40)",
        OneSample(Mean, 1, 0, {Exact}),
        {0.05, 0.8, 1, 1.5, 30},
@@ -151,12 +145,7 @@ TEST_F(PoissonTest, ExactPowerEqualsThePoissonTails) {
        {0.05, 0.8, 0.3, 0.7, 0.5, 111.0034},
        0.8086499953994181},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ApplyDiscreteDesign(c.design);
-    TypeTestValues(c.values);
-    EXPECT_NEAR(PowerShown(), c.power, 1e-9);
-  }
+  ExpectPowers(cases, 1e-9);
 }
 
 // The exact sample size is the first whose power reaches the target.
