@@ -35,6 +35,8 @@ const std::string EstimatePattern = "#0.0000";
 
 // The family whose roles the current run uses.
 const Family* SimFamily = nullptr;
+// A run's loop is on the stack.
+bool Running = false;
 
 bool HasTestRoles(const Family& f) { return f.simSetup && f.simGenerate && f.simPValue; }
 bool HasIntervalRoles(const Family& f) { return f.simSetup && f.simGenerate && f.simInterval; }
@@ -371,6 +373,7 @@ void RunSimulation() {
   SimNo = 0;
   Single p0 = 0, p1 = 0;
   EventLoopPacer pacer;
+  Running = true;
   while (true) {
     ++SimNo;
     if (SimNo == 101) d = DisplayInterval(WholeSeconds(platform().Timer()) - t0);
@@ -379,16 +382,21 @@ void RunSimulation() {
     if (SimNo % d == 0 || SimNo == m) Display();
     pacer.Step();
     if (IsTrue(G.AbortFlag)) {
+      // Exit: the run is off the stack now, so the menus may take commands again.
       G.AbortFlag = FalseFlag;
+      G.Busy = FalseFlag;
       break;
     }
     if (SimNo == m) break;
   }
+  Running = false;
 
   EnableOtherWindows(true);
   G.ResultValid = TrueFlag;
   EnableSimResults(TrueFlag);
 }
+
+bool SimulationRunning() { return Running; }
 
 void SimulateTrial(Single& p, Integer hypothesis) {
   const Integer k = G.NoOfAnalyses;

@@ -51,6 +51,8 @@ void ReadAnalysisPlan();
 void CheckAnalysisPlan();
 // The whole run, until the maximum number of simulations or Exit.
 void RunSimulation();
+// True while a run's loop is on the stack (its event-loop turns included).
+bool SimulationRunning();
 // The family's set-up into SimParameters.
 void SimSetup();
 // One simulated trial of a test from analysis CurAnalysis + 1 on, under H0 (hypothesis 0) or

@@ -284,5 +284,8 @@ void frmMonte_Resize(Integer winIndex, int innerWidth, int innerHeight) {
 
 void cmdExit_Click() {
   G.AbortFlag = TrueFlag;
-  G.Busy = FalseFlag;
+  // During a run the loop clears Busy when it stops: until then the run's globals are in use,
+  // and a command taken in the same turn of the event loop (a copy, a design pick) would read
+  // or change them under it.
+  if (!SimulationRunning()) G.Busy = FalseFlag;
 }

@@ -181,6 +181,25 @@ TEST_F(Simulation, ExitStopsTheRunAndKeepsItsLastDisplay) {
   EXPECT_TRUE(IsTrue(G.ResultValid));
 }
 
+// Exit and a command in the same turn of the event loop: the run is still on the stack and
+// its deviates fill XValues, so the menus must keep ignoring commands until it has stopped
+// (a copy of a table session there read the table's values out of XValues and crashed).
+TEST_F(Simulation, ExitDuringARunKeepsTheMenusIdleUntilTheRunHasStopped) {
+  UnpairedT(1);
+  Type(Form().txtMaxNoOfSim, "");
+  bool busyAfterExit = false;
+  platform.onEvents = [&](int loops) {
+    if (loops != 50) return;
+    cmdExit_Click();
+    busyAfterExit = IsTrue(G.Busy);
+  };
+  IntParOK_Click();
+  EXPECT_TRUE(busyAfterExit);
+  EXPECT_EQ(platform.eventLoops, 50);
+  EXPECT_FALSE(IsTrue(G.Busy));
+  EXPECT_FALSE(IsTrue(G.AbortFlag));
+}
+
 TEST_F(Simulation, ARunToItsMaximumStaysBusyUntilExit) {
   UnpairedT(0);
   Run(500);
