@@ -37,6 +37,8 @@
 #include <thread>
 
 #include "ProgramUnderTest.h"
+#include "drivers/MonteCarloEngine.h"
+#include "drivers/MonteCarloForms.h"
 #include "drivers/SessionFile.h"
 #include "state/DIMGLOB.h"
 #include "state/StartUp.h"
@@ -557,6 +559,10 @@ class RandomInputTest : public QObject {
         dialog->reject();
       else
         modal->close();
+    } else if (SimulationRunning()) {
+      // A simulation without a maximum runs until Exit: the step that started it waits below.
+      Log.Add("run over: Exit the simulation");
+      cmdExit_Click();
     }
     --depth;
   }
