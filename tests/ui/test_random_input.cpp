@@ -473,7 +473,16 @@ class RandomInputTest : public QObject {
     QTest::keyClick(target, key);
   }
 
+  // Exit of the running simulation, as its window's button does.
+  static void ExitSimulation(const char* why) {
+    Log.Add(why);
+    cmdExit_Click();
+  }
+
   void RunOneInput() {
+    // A run without a maximum goes on until Exit, and every step waits for a trial of it: the
+    // user presses Exit now and then, so that the steps do not crawl at a slow design's pace.
+    if (SimulationRunning() && Below(100) < 3) return ExitSimulation("Exit the simulation");
     const unsigned roll = Below(100);
     if (roll < 30)
       PickMenu();
@@ -561,8 +570,7 @@ class RandomInputTest : public QObject {
         modal->close();
     } else if (SimulationRunning()) {
       // A simulation without a maximum runs until Exit: the step that started it waits below.
-      Log.Add("run over: Exit the simulation");
-      cmdExit_Click();
+      ExitSimulation("run over: Exit the simulation");
     }
     --depth;
   }
